@@ -1,0 +1,84 @@
+#pragma once
+
+#include <helvo/Export.h>
+#include <helvo/ValeursContexte.h>
+#include <owl/TArrayAsVector.h>
+
+#include <string>
+
+// One event of the fault log: the appearance or disappearance of a fault, with its contexts.
+class HELVO_EXPORT Evenement {
+public:
+    enum TypeEvenement { APPARITION = 1, DISPARITION = 2, EVENEMENT_INDEFINI = 3 };
+    enum TypeCalculateur {
+        CALCULATEUR_CODE_HEXA = 1,
+        CALCULATEUR_CODE_LETTRE = 2,
+        CALCULATEUR_INDEFINI = 3
+    };
+
+    Evenement();
+    Evenement(const Evenement& autre);
+    Evenement& operator=(const Evenement& autre);
+    ~Evenement();
+
+    void cloner(const Evenement& autre);
+
+    int numLID() const;
+    int numAbsolu() const;
+    char groupe() const;
+    std::string libelleDefaut() const;
+    std::string libelleUCE() const;
+    std::string codeDefaut() const;
+    std::string codeUCE() const;
+    std::string codeDefautFormate() const;
+    const ValeursContexte* apparition() const;
+    const ValeursContexte* disparition() const;
+    TypeEvenement typeEvenement() const;
+    TypeCalculateur typeCalculateur() const;
+    int typeDefaut() const;
+    unsigned long kmDefaut() const;
+
+    void numLID(const int p_numLID);
+    void numAbsolu(const int p_numAbsolu);
+    void groupe(const char p_groupe);
+    void libelleDefaut(const std::string p_libelle);
+    void libelleUCE(const std::string p_libelle);
+    void codeDefaut(const std::string p_code);
+    void codeUCE(const std::string p_code);
+    void kmDefaut(unsigned long p_km);
+    void typeEvenement(TypeEvenement p_type);
+    // Stores a copy of the context (or none) in place of the current one.
+    void apparition(const ValeursContexte* contexte);
+    void disparition(const ValeursContexte* contexte);
+
+    // Fills the FullCAN code fields from the raw code, the raw unit byte and the unit type.
+    void codeFullCan(unsigned short p_code, unsigned char p_octetUCE,
+                     const TypeCalculateur p_type);
+    // The mileage text of a FullCAN event.
+    std::string kmDefautStr() const;
+
+    bool compare(const Evenement& autre) const;
+    bool operator==(const Evenement& autre) const;
+    bool operator!=(const Evenement& autre) const { return !(*this == autre); }
+
+private:
+    int m_numLID;
+    int m_numAbsolu;
+    char m_groupe;
+    std::string m_libelleDefaut;
+    std::string m_libelleUCE;
+    std::string m_codeDefaut;
+    std::string m_codeUCE;
+    unsigned short m_codeBrut;
+    std::string m_codeDefautFormate;
+    unsigned char m_octetUCE;
+    TypeEvenement m_typeEvenement;
+    TypeCalculateur m_typeCalculateur;
+    int m_typeDefaut;
+    unsigned long m_kmDefaut;
+    ValeursContexte* m_apparition;
+    ValeursContexte* m_disparition;
+};
+
+// Ordered array of events; the journal's event list owns them, filter results only refer to them.
+using TableauEvenements = TArrayAsVector<Evenement*>;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <helvo/Evenement.h>
+#include <helvo/Export.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class TFile;
+
+// The fault log of one run: decodes the fault-log file, labels its events, and keeps the event
+// list, the filter result, the total mileage, the log-full flag and the context groups met.
+class HELVO_EXPORT JddObj {
+public:
+    explicit JddObj(const std::string& nomTable);
+    ~JddObj();
+    JddObj(const JddObj&) = delete;
+    JddObj& operator=(const JddObj&) = delete;
+
+    // Loading.
+    bool initialiserJdd(bool isFullCAN, const std::string& nomVehicule, const std::string& assoc);
+    bool remplir();
+    bool remplirFullCAN(const std::string& nomVehicule, const std::string& assoc);
+
+    // Field readers: each reads at the current position and, on a short read, writes its
+    // message, closes the file and fails.
+    bool lireJddPlein(TFile& fichier);
+    bool lireKmTotal(TFile& fichier);
+    bool lireNbDefaut(TFile& fichier, unsigned int& nombre) const;
+    int lireCodeLidAbsolu(TFile& fichier) const;
+    bool lireApparition(TFile& fichier, bool& apparition) const;
+    bool lireTypeCalculateur(TFile& fichier, Evenement::TypeCalculateur& type) const;
+    bool lireCodeDefaut(TFile& fichier, unsigned short& code) const;
+    bool lireCodeUCE(TFile& fichier, unsigned char& code) const;
+
+    // Context readers.
+    bool remplirContexte(TFile& fichier, const char groupe, ValeursContexte& contexte);
+    bool remplirContexteFullCAN(TFile& fichier, ValeursContexte& contexte);
+    void affecterVA(const char groupe, const float valeur, const unsigned int index,
+                    ValeursContexte& contexte);
+
+    // Label lookups, once per new event.
+    bool recupererInformationsTable(Evenement& evenement);
+    bool recupererInformationsTableFullCAN(Evenement& evenement, const std::string& nomVehicule,
+                                           const std::string& assoc);
+
+    // Bookkeeping and access.
+    int rechercherApparition(const int& numLID, const int& numAbsolu) const;
+    void setGroupesPresents(const char groupe);
+    unsigned int getGroupesPresents() const;
+    const TableauEvenements& listeEvenement() const;
+    unsigned long kmTotal() const;
+    unsigned char jddPlein() const;
+    const std::string& nomTable() const { return m_nomTable; }
+    void viderListeEvenement();
+    void viderResultatFiltre();
+
+    // Queries on the filter result.
+    const TableauEvenements& resultatFiltre() const;
+    void setResultatFiltre(TableauEvenements& resultat);
+    unsigned int nbApparition(const int numLID, const int numAbsolu) const;
+    unsigned int nbApparition(const std::string& codeDefaut, const std::string& codeUCE) const;
+    unsigned int nbOccurence(const std::string& codeDefaut, const std::string& codeUCE) const;
+
+private:
+    unsigned char m_jddPlein;
+    unsigned long m_kmTotal;
+    std::string m_nomTable;
+    TableauEvenements m_listeEvenement;
+    TableauEvenements m_resultatFiltre;
+    unsigned int m_groupesPresents;
+    // Open appearances (no disappearance yet) by LID and absolute number, oldest first, kept
+    // while a classic file is read so that pairing does not walk the list.
+    std::unordered_map<int, std::vector<int>> m_apparitionsOuvertes;
+};

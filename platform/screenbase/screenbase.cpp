@@ -1,0 +1,1 @@
+// Placeholder until the library gets its first source.

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the normal build, then the same suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the bounded fuzz runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+jobs=$(nproc)
+
+echo "== format"
+mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || true)
+if [ ${#files[@]} -gt 0 ]; then
+  clang-format --dry-run --Werror "${files[@]}"
+fi
+
+echo "== build"
+BUILD_DIR=build ./scripts/build.sh -DHELVO_WERROR=ON
+echo "== tests"
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+
+echo "== sanitizer build"
+BUILD_DIR=build-asan ./scripts/build.sh -DHELVO_WERROR=ON -DHELVO_SANITIZE=ON -DHELVO_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug
+echo "== sanitizer tests"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+
+if [ -x scripts/fuzz.sh ]; then
+  echo "== fuzz"
+  FUZZ_SECONDS=${FUZZ_SECONDS:-60} ./scripts/fuzz.sh
+fi

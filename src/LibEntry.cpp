@@ -1,0 +1,1 @@
+// Load and unload entry of libhelvo.so.
