@@ -1,0 +1,25 @@
+#pragma once
+
+#include <helvo/Export.h>
+
+#include <string>
+#include <vector>
+
+// The host's settings, as read from helvo.ini and overridden by the command line. One instance
+// for the process; the library reads it through the INI classes and the platform libraries.
+struct HELVO_EXPORT ReglagesHote {
+    std::string fichierJdd;         // path of the fault-log file (TandorINI::jdd_FichierJdd)
+    std::string racineWindows = "/"; // where "c:\..." paths of the settings are mapped
+    std::string baseDefauts;        // SQLite file of the classic fault table
+    std::string baseFullCan;        // SQLite file of the FullCAN fault database
+    std::string baseThesau;         // SQLite file of the family labels
+    std::string dossierPhrases;     // folder of the dictionaries (one sub-folder per language)
+    std::string langue = "fr";
+    int ordreUnites = 0;            // 1: unit before the number
+    std::string fichierTrace;       // trace file; empty: time-stamped file in the state folder
+    std::string fichierDebug;       // debug log; empty: off
+    std::string fichierDebugIni;    // debug.ini (section General, key ModeJDD)
+    std::vector<std::string> satellites{"07", "2C", "08", "02", "1E", "84"};
+
+    static ReglagesHote& instance();
+};
