@@ -150,3 +150,83 @@ void EtatAfficherQtt::triParOccurence(TableauTriQuantite& p_tableau,
     DebugStream::acqFlux(SOURCE) << "EtatAfficherQtt::triParOccurence" << std::endl;
     regrouper(p_tableau, p_evenements, Comptage::OCCURENCES);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The list screen run shared by the four lists
+
+namespace {
+
+struct LignesTrace {
+    const char* nom;
+    const char* f1;
+    const char* f6;
+    const char* f7;
+    const char* f9;
+};
+
+// Builds the window as every list does, up to its title: parent, client zone and header zones.
+template <class Fenetre> void preparerFenetre(Fenetre& fenetre, const DonneesAutomateJdd& donnees) {
+    fenetre.InitWindow(1);
+    fenetre.InitZoneClient();
+    fenetre.SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
+                             donnees.zoneCtx4());
+}
+
+// Shows the window with the line of the last F6 selected and runs the message loop until one of
+// the list's keys decides the next state. F6 leads to the context search in the first mode of the
+// list's pair and to the significance search in the second; then `sauver` keeps the selected
+// fault. The loop ending on the quit message ends the run as F9 in the menu does.
+template <class Fenetre, class Sauver>
+EtatAutomateJdd::EtatAutomate executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees,
+                                            const LignesTrace& lignes,
+                                            DonneesAutomateJdd::ModeAffichage modeContexte,
+                                            DonneesAutomateJdd::ModeAffichage modeSignificativite,
+                                            Sauver sauver) {
+    fenetre.Create();
+    fenetre.selection(static_cast<int>(donnees.numDefaut()));
+
+    EtatAutomateJdd::EtatAutomate suivant = EtatAutomateJdd::RETOUR_MENU;
+    bool choisi = false;
+    MSG msg;
+    while (!choisi && GetMessageA(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+        switch (fenetre.GetKey()) {
+        case TOUCHE_F1:
+            DebugStream::acqFlux(SOURCE) << lignes.f1 << std::endl;
+            suivant = EtatAutomateJdd::CHOISIR_FILTRES;
+            choisi = true;
+            break;
+        case TOUCHE_F6:
+            DebugStream::acqFlux(SOURCE) << lignes.f6 << std::endl;
+            if (donnees.mode() == modeContexte)
+                suivant = EtatAutomateJdd::RECHERCHER_CONTEXTE;
+            else if (donnees.mode() == modeSignificativite)
+                suivant = EtatAutomateJdd::RECHERCHER_SIGNIFICATIVITE;
+            else
+                suivant = EtatAutomateJdd::RETOUR_MENU;
+            if (suivant != EtatAutomateJdd::RETOUR_MENU) {
+                donnees.numDefaut(static_cast<unsigned int>(fenetre.selection()));
+                sauver(fenetre, suivant);
+            }
+            choisi = true;
+            break;
+        case TOUCHE_F7:
+            DebugStream::acqFlux(SOURCE) << lignes.f7 << std::endl;
+            suivant = EtatAutomateJdd::RETOUR_GENERAL;
+            choisi = true;
+            break;
+        case TOUCHE_F9:
+            DebugStream::acqFlux(SOURCE) << lignes.f9 << std::endl;
+            suivant = EtatAutomateJdd::CHOISIR_PRESENTATION;
+            choisi = true;
+            break;
+        default:
+            break;
+        }
+    }
+    fenetre.Destroy(0);
+    return suivant;
+}
+
+} // namespace
