@@ -4,6 +4,8 @@
 #include "TriQuantite.h"
 
 #include <debugout/DebugStream.h>
+#include <helvo/DonneesAutomateJdd.h>
+#include <win/Win.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +16,12 @@
 namespace {
 
 const char* const SOURCE = "src\\eAffich";
+
+// Virtual-key codes that a list window reports through GetKey().
+constexpr int TOUCHE_F1 = 112;
+constexpr int TOUCHE_F6 = 117;
+constexpr int TOUCHE_F7 = 118;
+constexpr int TOUCHE_F9 = 120;
 
 // What identifies a fault in the lists by quantity: the fields that TriQuantite::operator==
 // compares.
@@ -177,11 +185,10 @@ template <class Fenetre> void preparerFenetre(Fenetre& fenetre, const DonneesAut
 // list's pair and to the significance search in the second; then `sauver` keeps the selected
 // fault. The loop ending on the quit message ends the run as F9 in the menu does.
 template <class Fenetre, class Sauver>
-EtatAutomateJdd::EtatAutomate executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees,
-                                            const LignesTrace& lignes,
-                                            DonneesAutomateJdd::ModeAffichage modeContexte,
-                                            DonneesAutomateJdd::ModeAffichage modeSignificativite,
-                                            Sauver sauver) {
+EtatAutomateJdd::EtatAutomate
+executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& lignes,
+              DonneesAutomateJdd::ModeAffichage modeContexte,
+              DonneesAutomateJdd::ModeAffichage modeSignificativite, Sauver sauver) {
     fenetre.Create();
     fenetre.selection(static_cast<int>(donnees.numDefaut()));
 

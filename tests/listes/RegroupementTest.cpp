@@ -134,6 +134,8 @@ TEST(Regroupement, EachGroupingWritesItsLine) {
     Fabrique f;
     f.ajouter(DEFAUTS.at('A'), APPARU);
     DebugCapture cap;
+    // Lines written before any sink was set reach the first capture.
+    cap.sink().clear();
     TableauTriQuantite q, o;
     EtatAfficherQtt::triParQuantite(q, f.tableau());
     EtatAfficherQtt::triParOccurence(o, f.tableau());
