@@ -313,8 +313,8 @@ TEST(Intersecter, WalksTheShorterArrayAndTheSecondOnATie) {
 
 TEST(Intersecter, TestsMembershipByIdentityNotByValue) {
     Journal j;
-    Evenement* e1 = j.classique(Ctx{.km = 5});
-    Evenement* jumeau = j.classique(Ctx{.km = 5});
+    Evenement* e1 = j.classique(std::nullopt);
+    Evenement* jumeau = j.classique(std::nullopt);
     ASSERT_TRUE(*e1 == *jumeau);
     EXPECT_TRUE(intersecter(tableau({e1}), tableau({jumeau})).empty());
 }
