@@ -8,8 +8,9 @@ class DonneesAutomateJdd;
 // sees name its state numbers.
 class EtatAutomateJdd {
 public:
-    // 0 to 11 name a state; 12 and 13 end the run.
-    enum EtatAutomate {
+    // 0 to 11 name a state; 12 and 13 end the run. Held in an int, so that a number outside the
+    // list is still a value that the run can report.
+    enum EtatAutomate : int {
         INITIALISER = 0,
         CHOISIR_PRESENTATION = 1,
         AFFICHAGE_CHRONO = 2,
