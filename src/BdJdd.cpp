@@ -11,7 +11,8 @@
 #include <utilkit/ReglagesHote.h>
 #include <utilkit/ToString.h>
 
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 
 namespace {
 
@@ -74,11 +75,15 @@ void TableDefautJDD::initDonnees() {
 
 bool TableDefautJDD::fixeInfoDefaut(const int& numLID, const int& numAbsolu) {
     std::string requete = kRequeteTexte;
-    char hexa[16];
-    std::snprintf(hexa, sizeof hexa, "%x", static_cast<unsigned int>(numLID));
+    // "0x" and the LID as "%x" prints it: lower case, no leading zeros.
+    char lidTexte[2 + 2 * sizeof(unsigned int)] = {'0', 'x'};
+    const auto fin = std::to_chars(lidTexte + 2, lidTexte + sizeof lidTexte,
+                                   static_cast<unsigned int>(numLID), 16)
+                         .ptr;
+    const std::string_view hexa(lidTexte + 2, static_cast<std::size_t>(fin - lidTexte - 2));
     DebugStream::acqFlux(kSource) << "TableDefautJDD::fixeInfoDefaut : numero LID " << numLID
                                   << " en hexa : " << hexa << std::endl;
-    const std::string lid = std::string("0x") + hexa;
+    const std::string lid(lidTexte, fin);
     SqlQuery::remplacer(requete, "%N", nomTable());
     SqlQuery::remplacer(requete, "%L", lid);
     SqlQuery::remplacer(requete, "%A", toString(numAbsolu));

@@ -1,12 +1,14 @@
 #include <faultdb/FDB_JDD.h>
 
 namespace {
+// "The first" label of a fault is the first one stored.
 const std::string kFamille = "SELECT FAMILLE FROM FULLCAN_FAMILLE WHERE VEHICULE = ?1 AND UCE = ?2";
 const std::string kLibelles = "SELECT PHRASE FROM FULLCAN_LIBELLE"
-                              " WHERE VEHICULE = ?1 AND UCE = ?2 AND CODE_DEFAUT = ?3";
+                              " WHERE VEHICULE = ?1 AND UCE = ?2 AND CODE_DEFAUT = ?3"
+                              " ORDER BY rowid";
 const std::string kLibellesECU = "SELECT PHRASE FROM FULLCAN_LIBELLE"
                                  " WHERE VEHICULE = ?1 AND UCE = ?2 AND CODE_DEFAUT = ?3"
-                                 " AND ECU = ?4";
+                                 " AND ECU = ?4 ORDER BY rowid";
 } // namespace
 
 std::string FDB_JDD::getFamilleCodeDefaut(const std::string& codeUCE,

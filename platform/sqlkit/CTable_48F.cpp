@@ -19,9 +19,18 @@ bool CTable_48F::GetStringValueAt(std::string& valeur, const char* colonne) cons
     if (IsEOF() || !colonne || !m_donnees->colonnes)
         return false;
     const std::vector<std::string>& colonnes = *m_donnees->colonnes;
+    const std::size_t debut = static_cast<std::size_t>(m_position) * colonnes.size();
+    // Names are nearly always asked as the table writes them; the comparison without case is
+    // only the fallback.
+    for (std::size_t i = 0; i < colonnes.size(); ++i) {
+        if (colonnes[i] == colonne) {
+            valeur = m_donnees->valeurs[debut + i];
+            return true;
+        }
+    }
     for (std::size_t i = 0; i < colonnes.size(); ++i) {
         if (strcasecmp(colonnes[i].c_str(), colonne) == 0) {
-            valeur = m_donnees->valeurs[static_cast<std::size_t>(m_position) * colonnes.size() + i];
+            valeur = m_donnees->valeurs[debut + i];
             return true;
         }
     }

@@ -36,13 +36,16 @@ std::string cheminAbsolu(const std::string& fichier) {
 
 // Key of a result in the run's cache: each value with its kind and, for texts, its length, so
 // that no two lists of parameters give the same key.
-std::string cleDe(std::span<const ConnexionSqlite::Parametre> parametres) {
-    std::string cle;
+void cleDe(std::span<const ConnexionSqlite::Parametre> parametres, std::string& cle) {
+    cle.clear();
     for (const ConnexionSqlite::Parametre& p : parametres) {
         if (const auto* texte = std::get_if<std::string_view>(&p)) {
-            const auto taille = static_cast<std::uint32_t>(texte->size());
             cle += 's';
-            cle.append(reinterpret_cast<const char*>(&taille), sizeof taille);
+            for (std::size_t taille = texte->size();; taille >>= 7) {
+                cle += static_cast<char>(taille & 0x7F);
+                if (taille < 0x80)
+                    break;
+            }
             cle.append(*texte);
         } else {
             const long long entier = std::get<long long>(p);
@@ -50,7 +53,6 @@ std::string cleDe(std::span<const ConnexionSqlite::Parametre> parametres) {
             cle.append(reinterpret_cast<const char*>(&entier), sizeof entier);
         }
     }
-    return cle;
 }
 
 } // namespace
@@ -99,10 +101,9 @@ bool ConnexionSqlite::executer(const std::string& sql, std::span<const Parametre
     if (!ins)
         return false;
     const bool enLecture = PorteeLecture::active();
-    std::string cle;
     if (enLecture) {
-        cle = cleDe(parametres);
-        auto trouve = ins->resultats.find(cle);
+        cleDe(parametres, m_cle);
+        auto trouve = ins->resultats.find(std::string_view(m_cle));
         if (trouve != ins->resultats.end()) {
             resultat.assigner(trouve->second);
             return true;
@@ -112,7 +113,7 @@ bool ConnexionSqlite::executer(const std::string& sql, std::span<const Parametre
     if (!lire(*ins, parametres, *donnees))
         return false;
     if (enLecture)
-        ins->resultats.emplace(std::move(cle), donnees);
+        ins->resultats.emplace(m_cle, donnees);
     resultat.assigner(std::move(donnees));
     return true;
 }
@@ -164,8 +165,8 @@ bool ConnexionSqlite::ouvrir() {
 }
 
 void ConnexionSqlite::fermer() {
-    for (auto& [sql, ins] : m_instructions)
-        sqlite3_finalize(ins.stmt);
+    for (auto& ins : m_instructions)
+        sqlite3_finalize(ins->stmt);
     m_instructions.clear();
     if (m_base)
         sqlite3_close_v2(m_base);
@@ -183,27 +184,30 @@ bool ConnexionSqlite::identiteFichier(unsigned long long& dev, unsigned long lon
 }
 
 ConnexionSqlite::Instruction* ConnexionSqlite::instruction(const std::string& sql) {
-    auto trouve = m_instructions.find(sql);
-    if (trouve != m_instructions.end()) {
-        if (trouve->second.stmt)
-            return &trouve->second;
+    for (auto it = m_instructions.begin(); it != m_instructions.end(); ++it) {
+        if ((*it)->sql != sql)
+            continue;
+        if ((*it)->stmt)
+            return it->get();
         if (PorteeLecture::active())
             return nullptr; // already failed in this run, and reported
-        m_instructions.erase(trouve);
+        m_instructions.erase(it);
+        break;
     }
     sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v3(m_base, sql.c_str(), static_cast<int>(sql.size()),
+    const int rc = sqlite3_prepare_v3(m_base, sql.c_str(), static_cast<int>(sql.size()) + 1,
                                       SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK || !stmt) {
         signaler("preparer", std::string(sqlite3_errmsg(m_base)) + " : " + sql);
         sqlite3_finalize(stmt);
-        if (PorteeLecture::active())
-            m_instructions.emplace(sql, Instruction{});
-        return nullptr;
+        stmt = nullptr;
+        if (!PorteeLecture::active())
+            return nullptr;
     }
-    Instruction& ins = m_instructions[sql];
-    ins.stmt = stmt;
-    return &ins;
+    m_instructions.push_back(std::make_unique<Instruction>());
+    m_instructions.back()->sql = sql;
+    m_instructions.back()->stmt = stmt;
+    return stmt ? m_instructions.back().get() : nullptr;
 }
 
 bool ConnexionSqlite::lire(Instruction& ins, std::span<const Parametre> parametres,
@@ -270,13 +274,9 @@ void ConnexionSqlite::finirLecture() {
             sqlite3_exec(connexion->m_base, "COMMIT", nullptr, nullptr, nullptr);
             connexion->m_enTransaction = false;
         }
-        for (auto it = connexion->m_instructions.begin(); it != connexion->m_instructions.end();) {
-            if (!it->second.stmt) {
-                it = connexion->m_instructions.erase(it);
-            } else {
-                it->second.resultats.clear();
-                ++it;
-            }
-        }
+        auto& instructions = connexion->m_instructions;
+        std::erase_if(instructions, [](const auto& ins) { return !ins->stmt; });
+        for (auto& ins : instructions)
+            ins->resultats.clear();
     }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -49,10 +50,19 @@ public:
 private:
     friend class PorteeLecture;
 
+    struct HachageTexte {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view texte) const {
+            return std::hash<std::string_view>{}(texte);
+        }
+    };
     struct Instruction {
+        std::string sql;
         sqlite3_stmt* stmt = nullptr; // null: could not be prepared during this run
         std::shared_ptr<const std::vector<std::string>> colonnes;
-        std::unordered_map<std::string, std::shared_ptr<const CTable_48F::Donnees>> resultats;
+        std::unordered_map<std::string, std::shared_ptr<const CTable_48F::Donnees>, HachageTexte,
+                           std::equal_to<>>
+            resultats;
     };
 
     explicit ConnexionSqlite(std::string fichier);
@@ -74,5 +84,8 @@ private:
     unsigned long long m_ino = 0;
     bool m_enTransaction = false;
     unsigned long m_lectureVerifiee = 0; // number of the run whose start was checked
-    std::unordered_map<std::string, Instruction> m_instructions;
+    // A connection runs a handful of statements: a list searched in order costs less than
+    // hashing the query text at every call.
+    std::vector<std::unique_ptr<Instruction>> m_instructions;
+    std::string m_cle; // key of the result sought, kept to reuse its room
 };

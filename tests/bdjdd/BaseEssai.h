@@ -41,6 +41,7 @@ public:
     void executer(const std::string& sql) const {
         sqlite3* base = nullptr;
         ASSERT_EQ(sqlite3_open(m_chemin.c_str(), &base), SQLITE_OK);
+        sqlite3_exec(base, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         char* erreur = nullptr;
         const int rc = sqlite3_exec(base, sql.c_str(), nullptr, nullptr, &erreur);
         EXPECT_EQ(rc, SQLITE_OK) << (erreur ? erreur : "");

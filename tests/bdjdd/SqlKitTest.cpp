@@ -1,6 +1,7 @@
 // The SQLite stand-ins: query texts, result tables, the connection and the read run.
 #include "BaseEssai.h"
 
+#include <debugout/DebugStream.h>
 #include <sqlkit/CTable_48F.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <sqlkit/PorteeLecture.h>
@@ -43,7 +44,7 @@ TEST(SqlQuery, OnlyPlainIdentifiersAreAccepted) {
 
 class ConnexionSqliteTest : public ::testing::Test {
 protected:
-    BaseEssai m_base{"INSERT INTO FAMILLE_THESAU VALUES ('BSI', '@P1-DIAGPH'), ('ABS', NULL);"
+    BaseEssai m_base{"CREATE TABLE VIDES (V TEXT); INSERT INTO VIDES VALUES (NULL);"
                      "CREATE TABLE NOMBRES (N INTEGER, T TEXT);"
                      "INSERT INTO NOMBRES VALUES (1, 'un'), (2, 'deux'), (3, 'trois');"};
     ConnexionSqlite& connexion() { return ConnexionSqlite::pour(m_base.chemin()); }
@@ -77,11 +78,9 @@ TEST_F(ConnexionSqliteTest, NullReadsAsAnEmptyTextAndAnEmptyTextIsNotNull) {
     std::string valeur;
     table.GetStringValueAt(valeur, "NUL");
     EXPECT_EQ(valeur, "0");
-    const ConnexionSqlite::Parametre abs[] = {std::string_view("ABS")};
-    ASSERT_TRUE(
-        connexion().executer("SELECT PHRASE FROM FAMILLE_THESAU WHERE FAMILLE = ?1", abs, table));
+    ASSERT_TRUE(connexion().executer("SELECT V FROM VIDES", {}, table));
     EXPECT_EQ(table.GetRecordCount(), 1);
-    EXPECT_TRUE(table.GetStringValueAt(valeur, "PHRASE"));
+    EXPECT_TRUE(table.GetStringValueAt(valeur, "V"));
     EXPECT_EQ(valeur, "");
 }
 
