@@ -41,11 +41,11 @@ void cleDe(std::span<const ConnexionSqlite::Parametre> parametres, std::string& 
     for (const ConnexionSqlite::Parametre& p : parametres) {
         if (const auto* texte = std::get_if<std::string_view>(&p)) {
             cle += 's';
-            for (std::size_t taille = texte->size();; taille >>= 7) {
-                cle += static_cast<char>(taille & 0x7F);
-                if (taille < 0x80)
-                    break;
-            }
+            // The length in 7-bit groups, the high bit set on all but the last.
+            std::size_t taille = texte->size();
+            for (; taille >= 0x80; taille >>= 7)
+                cle += static_cast<char>((taille & 0x7F) | 0x80);
+            cle += static_cast<char>(taille);
             cle.append(*texte);
         } else {
             const long long entier = std::get<long long>(p);
