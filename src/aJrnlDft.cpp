@@ -3,6 +3,10 @@
 #include <helvo/AutomateJdd.h>
 
 #include "EtatAutomateJdd.h"
+#include "EtatChoisirPresentation.h"
+#include "EtatFiltrer.h"
+#include "EtatInitialiser.h"
+#include "EtatNotifier.h"
 
 #include <debugout/DebugStream.h>
 #include <utilkit/Assertion.h>
@@ -93,8 +97,10 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
     // assertion of allouerNouvelEtat.
     switch (etat) {
     case EtatAutomateJdd::INITIALISER:
+        objet = new EtatInitialiser;
         break;
     case EtatAutomateJdd::CHOISIR_PRESENTATION:
+        objet = new EtatChoisirPresentation;
         break;
     case EtatAutomateJdd::AFFICHAGE_CHRONO:
         break;
@@ -107,6 +113,7 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
     case EtatAutomateJdd::CHOISIR_FILTRES:
         break;
     case EtatAutomateJdd::FILTRER:
+        objet = new EtatFiltrer;
         break;
     case EtatAutomateJdd::RECHERCHER_CONTEXTE:
         break;
@@ -115,6 +122,7 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
     case EtatAutomateJdd::AFFICHAGE_CONTEXTE:
         break;
     case EtatAutomateJdd::NOTIFIER:
+        objet = new EtatNotifier;
         break;
     default:
         break;
