@@ -17,7 +17,7 @@ namespace {
 void zonesParDefaut(const OptionsCommunes& o, std::string zones[4]) {
     const ReglagesHote& r = ReglagesHote::instance();
     const char* defauts[4] = {"Helvo", nullptr, nullptr, nullptr};
-    std::string vehicule = o.vehicule.empty() ? (o.fullcan ? "FullCAN" : "") : o.vehicule;
+    std::string vehicule = r.nomVehicule.empty() ? (r.fullCAN ? "FullCAN" : "") : r.nomVehicule;
     std::string fichier = std::filesystem::path(cheminLocal(r.fichierJdd)).filename().string();
     for (int i = 0; i < 4; ++i)
         zones[i] = o.zones[i];
@@ -53,8 +53,8 @@ int lancerAutomate(const OptionsCommunes& options) {
         // The host's main window receives the library's messages for the whole run.
         FenetreHote hote;
         hote.Create();
-        AutomateJdd automate(&hote, r.nomTable, zones[0], zones[1], zones[2], zones[3],
-                             options.fullcan, options.vehicule, options.assoc);
+        AutomateJdd automate(&hote, r.nomTable, zones[0], zones[1], zones[2], zones[3], r.fullCAN,
+                             r.nomVehicule, r.assoc);
         resultat = automate.activer();
         hote.Destroy(0);
     }
