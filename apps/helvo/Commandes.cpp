@@ -3,12 +3,15 @@
 #include <debugout/DebugStream.h>
 #include <debugout/FileDebugSink.h>
 #include <phrasebook/PhraseBook.h>
+#include <sqlkit/SqlQuery.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/DebugINI.h>
 #include <utilkit/ReglagesHote.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -20,6 +23,102 @@ std::pair<std::string, bool> fichierReglages(const OptionsCommunes& o) {
     if (const char* env = std::getenv("HELVO_CONFIG"); env && *env)
         return {env, true};
     return {"helvo.ini", false};
+}
+
+bool estDossier(const std::string& chemin) {
+    std::error_code ec;
+    return !chemin.empty() && std::filesystem::is_directory(chemin, ec);
+}
+
+// The first 16 bytes of every SQLite 3 database file.
+constexpr char kEnteteSqlite[] = "SQLite format 3";
+
+// Why the file cannot serve as a fault database; empty when it can.
+std::string defautBase(const std::string& chemin) {
+    std::error_code ec;
+    auto statut = std::filesystem::status(chemin, ec);
+    if (!std::filesystem::exists(statut))
+        return "does not exist";
+    if (!std::filesystem::is_regular_file(statut))
+        return "is not a file";
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f)
+        return "cannot be read";
+    char entete[sizeof kEnteteSqlite] = {};
+    f.read(entete, sizeof entete);
+    if (f.gcount() != sizeof entete || std::memcmp(entete, kEnteteSqlite, sizeof entete) != 0)
+        return "is not an SQLite database";
+    return {};
+}
+
+// The settings that would make the run fail in a way the technician cannot see on the screens
+// (every label missing, a log that cannot be read, files written where they cannot be), told
+// before anything is opened or written. o tells which values came from the command line, so
+// that the message names the option the user typed.
+bool verifierReglages(const OptionsCommunes& o, const ReglagesHote& r, std::string& erreur) {
+    struct Base {
+        const std::string& chemin;
+        const char* reglage;
+    };
+    const Base bases[] = {{r.baseDefauts, "[Bases] Defauts"},
+                          {r.baseFullCan, "[Bases] FullCan"},
+                          {r.baseThesau, "[Bases] Thesau"}};
+    for (const Base& b : bases) {
+        if (b.chemin.empty())
+            continue;
+        if (std::string defaut = defautBase(b.chemin); !defaut.empty()) {
+            erreur =
+                "database " + b.chemin + " (" + (o.db.empty() ? b.reglage : "--db") + ") " + defaut;
+            return false;
+        }
+    }
+    if (!r.nomTable.empty() && !SqlQuery::estIdentifiant(r.nomTable)) {
+        erreur = "table name \"" + r.nomTable + "\" (" +
+                 (o.table.empty() ? "[Bases] Table" : "--table") +
+                 ") is not an SQL identifier: letters, digits and _, not starting with a digit";
+        return false;
+    }
+    struct Fichier {
+        std::string chemin;
+        const char* quoi;
+        const char* reglage;
+        const char* option;
+        bool optionDonnee;
+    };
+    const Fichier fichiers[] = {
+        {cheminLocal(r.fichierJdd), "fault-log file", "[Journal] Fichier", "LOGFILE",
+         !o.fichierJdd.empty()},
+        {cheminLocal(r.fichierDebug), "debug log", "[Fichiers] Debug", "--debug-log",
+         !o.debugLog.empty()},
+        {cheminLocal(r.fichierTrace), "trace file", "[Fichiers] Trace", "--trace",
+         !o.trace.empty()},
+    };
+    for (const Fichier& f : fichiers) {
+        if (estDossier(f.chemin)) {
+            erreur = std::string(f.quoi) + " " + f.chemin + " (" +
+                     (f.optionDonnee ? f.option : f.reglage) + ") is a directory";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The dictionaries when neither the settings nor HELVO_DATA_DIR name them: those installed
+// beside the program (PREFIX/share/helvo/phrases for PREFIX/bin/helvo), else the library's own
+// default, the folder of the build.
+std::string dossierPhrases(const ReglagesHote& r) {
+    if (!r.dossierPhrases.empty())
+        return r.dossierPhrases;
+    if (const char* data = std::getenv("HELVO_DATA_DIR"); !data || !*data) {
+        std::error_code ec;
+        auto programme = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) {
+            auto installe = programme.parent_path().parent_path() / "share/helvo/phrases";
+            if (std::filesystem::is_directory(installe, ec))
+                return installe.string();
+        }
+    }
+    return dossierPhrasesParDefaut();
 }
 
 } // namespace
@@ -93,7 +192,17 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
     if (!o.assoc.empty())
         r.assoc = o.assoc;
 
-    // The debug log first, so that what follows is in it.
+    // Everything is checked before the debug log is opened, so that a run refused for its
+    // settings leaves no file behind.
+    if (!verifierReglages(o, r, erreur))
+        return kSortieInstallation;
+    PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = r.ordreUnites;
+    if (!chargerDictionnaires(dossierPhrases(r), r.langue, erreur))
+        return kSortieInstallation;
+    // The library reads it later, in the middle of the run: a malformed file is reported now.
+    if (!DebugINI().verifier(erreur))
+        return kSortieInstallation;
+
     if (r.fichierDebug.empty()) {
         DebugStream::desactiver();
     } else {
@@ -105,14 +214,5 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         }
         DebugStream::setSink(sink);
     }
-
-    PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = r.ordreUnites;
-    std::string dossier = r.dossierPhrases.empty() ? dossierPhrasesParDefaut() : r.dossierPhrases;
-    if (!chargerDictionnaires(dossier, r.langue, erreur))
-        return kSortieInstallation;
-
-    // The library reads it later, in the middle of the run: a malformed file is reported now.
-    if (!DebugINI().verifier(erreur))
-        return kSortieInstallation;
     return kSortieNormale;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <helvo/Export.h>
+
 #include <string>
 #include <string_view>
 
 // Helpers on query texts.
-class SqlQuery {
+class HELVO_EXPORT SqlQuery {
 public:
     // Replaces every occurrence of the placeholder in the query text by the value; text that
     // the replacement brings in is not searched again.
