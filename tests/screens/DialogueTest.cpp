@@ -6,6 +6,11 @@
 #include <screenbase/ScreenBase.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -296,6 +301,42 @@ TEST_F(Dialogue, UnDialogueModalRendLaToucheQuiLeFerme) {
     EXPECT_EQ(d.GetItemAt(CDlgTele::LIGNE_COURANTE), nullptr);
     d.CloseDialog();
     d.CloseDialog();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Dialogue, LaToucheDImpressionNExisteQuAvecUnFichierEtYEcritLEcran) {
+    fs::path fichier =
+        fs::temp_directory_path() / ("helvo-impression-" + std::to_string(::getpid()));
+    fs::remove(fichier);
+    for (bool avecFichier : {false, true}) {
+        SCOPED_TRACE(avecFichier);
+        SCREENBASE_GlobalExternalData::gObj().fichierImpression =
+            avecFichier ? fichier.string() : std::string();
+        demarrer("Esc,5");
+        CDlgTele d(true, &parent);
+        d.SetTitleText(std::string("Choix des filtres"), true);
+        d.SetPrintKey(true, true);
+        ajouterDouble(d, "Filtre kilométrage", "Inactif");
+        d.ExecuteDialog(false);
+        std::vector<int> codes = boucleDialogue(d);
+        std::string barre = ligne(ecrans()[0], 23);
+        if (avecFichier) {
+            EXPECT_EQ(codes, std::vector<int>{8});
+            EXPECT_EQ(barre.rfind("F5 Imprimer", 0), 0u) << barre;
+            std::ifstream f(fichier);
+            std::string contenu((std::istreambuf_iterator<char>(f)),
+                                std::istreambuf_iterator<char>());
+            EXPECT_NE(contenu.find("> Filtre kilométrage"), std::string::npos) << contenu;
+        } else {
+            EXPECT_TRUE(codes.empty());
+            EXPECT_EQ(barre.find("F5"), std::string::npos) << barre;
+        }
+    }
+    SCREENBASE_GlobalExternalData::gObj().fichierImpression.clear();
+    fs::remove(fichier);
 }
 
 } // namespace
