@@ -44,6 +44,7 @@ void FileDebugSink::write(std::string_view source, std::string_view text) {
         toutEcrire(m_fd, "\n", 1);
         return;
     }
+    // An empty view may have a null data pointer, which memcpy must not be given.
     if (!source.empty())
         std::memcpy(m_buffer + m_used, source.data(), source.size());
     m_used += source.size();
