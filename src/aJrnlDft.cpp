@@ -2,10 +2,13 @@
 // unload entry.
 #include <helvo/AutomateJdd.h>
 
+#include "DllEntryPoint.h"
 #include "EtatAutomateJdd.h"
 
 #include <debugout/DebugStream.h>
+#include <owl/TModule.h>
 #include <utilkit/Assertion.h>
+#include <win/Win.h>
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -17,6 +20,9 @@
 namespace {
 
 const char* const kSource = "src\\aJrnlDft";
+
+// The module object that the library created at load, if OWL held none; deleted at unload.
+TModule* s_moduleAlloue = nullptr;
 
 // The class name as written in the code ("EtatInitialiser").
 std::string nomClasse(const std::type_info& type) {
@@ -135,6 +141,33 @@ int AutomateJdd::quitterAutomate(EtatAutomateJdd::EtatAutomate etat) const {
     default:
         throwAssertion(false, "", kSource, 234,
                        "AutomateJdd::quitterAutomate : état de sortie de l'automate inconnu");
+        return 0;
+    }
+}
+
+// --- Library load and unload ------------------------------------------------------------------
+
+BOOL DllEntryPoint(HINSTANCE instance, DWORD raison, LPVOID) {
+    switch (raison) {
+    case DLL_PROCESS_ATTACH:
+        OutputDebugStringA("HELVO.DLL DLL_PROCESS_ATTACH\n");
+        if (!OWLInitUserDLL(instance, nullptr))
+            OutputDebugStringA("OWLInitUserDLL ERREUR ou non pret\n");
+        if (GetUserDLLModule() == nullptr) {
+            OutputDebugStringA("HELVO.DLL : Allocation TModule\n");
+            s_moduleAlloue = new TModule(nullptr, instance);
+            SetUserDLLModule(s_moduleAlloue);
+        }
+        return 1;
+    case DLL_PROCESS_DETACH:
+        OutputDebugStringA("HELVO.DLL DLL_PROCESS_DETACH\n");
+        if (s_moduleAlloue != nullptr) {
+            delete s_moduleAlloue;
+            s_moduleAlloue = nullptr;
+            SetUserDLLModule(nullptr);
+        }
+        return 1;
+    default:
         return 0;
     }
 }
