@@ -1,0 +1,89 @@
+// The rows of each list for a full filter result: 65,535 events spread over 5,000 faults.
+
+#include "EtatAfficherQtt.h"
+#include "TriQuantite.h"
+
+#include <debugout/DebugStream.h>
+#include <helvo/Evenement.h>
+#include <helvo/ValeursContexte.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int NB_EVENEMENTS = 65535;
+constexpr int NB_DEFAUTS = 5000;
+
+// A log as the reader leaves it: classic faults (LID, absolute number, code) or FullCAN faults
+// (code on a unit), appearances, disappearances and pairs of both.
+class GrandJournal {
+public:
+    explicit GrandJournal(bool fullCAN) {
+        std::mt19937 gen(12345);
+        std::uniform_int_distribution<int> quelDefaut(0, NB_DEFAUTS - 1);
+        std::uniform_int_distribution<int> quelsContextes(1, 3);
+        for (int i = 0; i < NB_EVENEMENTS; ++i) {
+            int d = quelDefaut(gen);
+            auto e = std::make_unique<Evenement>();
+            char texte[16];
+            if (fullCAN) {
+                e->codeFullCan(static_cast<unsigned short>(d % 2500),
+                               static_cast<unsigned char>(0x10 + d / 2500),
+                               Evenement::CALCULATEUR_CODE_HEXA);
+                e->kmDefaut(static_cast<unsigned long>(i) * 10);
+            } else {
+                e->numLID(0x80 + d / 500);
+                e->numAbsolu(d % 500);
+                std::snprintf(texte, sizeof texte, "%04X", d);
+                e->codeDefaut(texte);
+            }
+            std::snprintf(texte, sizeof texte, "@P%d-DIAGPH", 100 + d % 50);
+            e->libelleDefaut(texte);
+            ValeursContexte v;
+            v.km(static_cast<unsigned long>(i) * 10);
+            int c = fullCAN ? (i % 3 == 0 ? 2 : 1) : quelsContextes(gen);
+            if (c & 1)
+                e->apparition(&v);
+            if (c & 2)
+                e->disparition(&v);
+            m_tableau.Add(e.get());
+            m_evenements.push_back(std::move(e));
+        }
+    }
+    const TableauEvenements& tableau() const { return m_tableau; }
+
+private:
+    std::vector<std::unique_ptr<Evenement>> m_evenements;
+    TableauEvenements m_tableau;
+};
+
+void BM_TriParQuantite(benchmark::State& state) {
+    DebugStream::desactiver();
+    GrandJournal journal(false);
+    for (auto _ : state) {
+        TableauTriQuantite t;
+        EtatAfficherQtt::triParQuantite(t, journal.tableau());
+        benchmark::DoNotOptimize(t.size());
+    }
+}
+BENCHMARK(BM_TriParQuantite)->Unit(benchmark::kMillisecond);
+
+void BM_TriParOccurence(benchmark::State& state) {
+    DebugStream::desactiver();
+    GrandJournal journal(true);
+    for (auto _ : state) {
+        TableauTriQuantite t;
+        EtatAfficherQtt::triParOccurence(t, journal.tableau());
+        benchmark::DoNotOptimize(t.size());
+    }
+}
+BENCHMARK(BM_TriParOccurence)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
