@@ -3,6 +3,10 @@
 #include <helvo/AutomateJdd.h>
 
 #include "DllEntryPoint.h"
+#include "EtatAfficherAntiChrono.h"
+#include "EtatAfficherChrono.h"
+#include "EtatAfficherQtt.h"
+#include "EtatAfficherQttFullCan.h"
 #include "EtatAutomateJdd.h"
 
 #include <debugout/DebugStream.h>
@@ -103,12 +107,16 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
     case EtatAutomateJdd::CHOISIR_PRESENTATION:
         break;
     case EtatAutomateJdd::AFFICHAGE_CHRONO:
+        objet = new EtatAfficherChrono;
         break;
     case EtatAutomateJdd::AFFICHAGE_QTT:
+        objet = new EtatAfficherQtt;
         break;
     case EtatAutomateJdd::AFFICHAGE_ANTI_CHRONO:
+        objet = new EtatAfficherAntiChrono;
         break;
     case EtatAutomateJdd::AFFICHAGE_QTT_FULL_CAN:
+        objet = new EtatAfficherQttFullCan;
         break;
     case EtatAutomateJdd::CHOISIR_FILTRES:
         break;
