@@ -10,7 +10,9 @@
 class HELVO_EXPORT Evenement {
 public:
     enum TypeEvenement { APPARITION = 1, DISPARITION = 2, EVENEMENT_INDEFINI = 3 };
-    enum TypeCalculateur {
+    // Any byte of the file may reach it (unlisted ones are shown as hexadecimal codes), hence
+    // the fixed underlying type.
+    enum TypeCalculateur : int {
         CALCULATEUR_CODE_HEXA = 1,
         CALCULATEUR_CODE_LETTRE = 2,
         CALCULATEUR_INDEFINI = 3
@@ -52,8 +54,7 @@ public:
     void disparition(const ValeursContexte* contexte);
 
     // Fills the FullCAN code fields from the raw code, the raw unit byte and the unit type.
-    void codeFullCan(unsigned short p_code, unsigned char p_octetUCE,
-                     const TypeCalculateur p_type);
+    void codeFullCan(unsigned short p_code, unsigned char p_octetUCE, const TypeCalculateur p_type);
     // The mileage text of a FullCAN event.
     std::string kmDefautStr() const;
 

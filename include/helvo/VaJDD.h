@@ -2,7 +2,9 @@
 
 #include <helvo/Export.h>
 
-// One associated variable of a FullCAN context: its type code and its raw value bytes.
+// One associated variable of a FullCAN context: its type code and its raw value bytes, exactly
+// as stored in the fault-log file. The meaning of each type belongs to
+// GestionnaireContexteJDDFullCan.
 class HELVO_EXPORT VaJDD {
 public:
     VaJDD();
@@ -15,6 +17,7 @@ public:
     unsigned char getTypeVA() const;
     void setTypeVA(const unsigned char p_typeVA);
     unsigned int getNbOctetValeur() const;
+    // Sets the byte count without touching the stored bytes.
     void setNbOctetValeur(const unsigned int p_nbOctetValeur);
     // Replaces the bytes by a copy of p_tailleValeur bytes of p_valeur; leaves the count alone.
     void setValeurVA(const char* p_valeur, const unsigned int p_tailleValeur);
@@ -30,4 +33,7 @@ private:
     unsigned char m_typeVA;
     unsigned int m_nbOctetValeur;
     char* m_valeurVA;
+    // How many bytes m_valeurVA holds. The count above is set apart from the bytes, so reads are
+    // bounded by this one.
+    unsigned int m_tailleValeur;
 };

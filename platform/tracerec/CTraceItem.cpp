@@ -1,0 +1,3 @@
+#include <tracerec/CTraceItem.h>
+
+CTraceItem::~CTraceItem() = default;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <tracerec/CTraceItem.h>
+#include <tracerec/CTraceObjetPhrase.h>
+#include <utilkit/StringVector.h>
+
+#include <memory>
+#include <string>
+
+// A fault item of the trace: chapter, fault code, label and the contexts recorded.
+class CTraceItemDefaut : public CTraceItem {
+public:
+    explicit CTraceItemDefaut(E_ID_CHAPITRE chapitre);
+    ~CTraceItemDefaut() override;
+
+    void SetCodeDef(const std::string& code);
+    // Takes ownership of the label.
+    void SetLibelleDefautP(CTraceObjetPhrase* libelle);
+    // Classic context: the group letter, the mileage and the six values.
+    void SetContext(bool apparition, char groupe, unsigned long km, float tensionBatterie,
+                    unsigned char donneesSEV, float vitesseVehicule, float tempEau,
+                    float tempExterieur, float regime);
+    // FullCAN context: the mileage and the label and value lines of its variables.
+    void SetContext(bool apparition, unsigned long km, const StringVector& libelles,
+                    const StringVector& valeurs);
+    void AddTraceItem() override;
+    // Closes the item: nothing more may be added to it.
+    void ForcerCloture();
+
+private:
+    std::unique_ptr<nlohmann::json> m_item;
+    std::unique_ptr<CTraceObjetPhrase> m_libelle;
+    bool m_clos = false;
+};

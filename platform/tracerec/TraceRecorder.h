@@ -1,0 +1,47 @@
+#pragma once
+
+#include <helvo/Export.h>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdio>
+#include <string>
+
+// The diagnostic trace of a run: one JSON document written to a temporary file beside the final
+// one, and renamed when the log item that opened it is complete, so that a run that dies never
+// leaves a partial trace under the final name. Fault items are streamed out one by one.
+class HELVO_EXPORT TraceRecorder {
+public:
+    static TraceRecorder& instance();
+
+    // The file of the next document; empty: a time-stamped file under the user's state folder
+    // ($XDG_STATE_HOME/helvo, or ~/.local/state/helvo).
+    void fichier(const std::string& chemin) { m_fichierDemande = chemin; }
+    // The final name of the last document opened.
+    const std::string& dernierFichier() const { return m_fichier; }
+    bool ouvert() const { return m_flux != nullptr; }
+    // The last failure to open or write the trace, for the host to report.
+    const std::string& erreur() const { return m_erreur; }
+
+    // Starts a document with the log item; a document still open is completed first.
+    void ouvrir(const nlohmann::json& journal);
+    // Appends one fault item to the open document.
+    void ajouterDefaut(const nlohmann::json& defaut);
+    // Writes the end of the document and renames it to its final name.
+    void terminer();
+    // Drops the open document (its temporary file is removed), as after a fatal error.
+    void abandonner();
+    // Name of the temporary file of the open document (empty when none), for signal handlers.
+    const char* fichierTemporaire() const { return m_temporaire.c_str(); }
+
+    static std::string fichierParDefaut();
+
+private:
+    TraceRecorder() = default;
+    std::string m_fichierDemande;
+    std::string m_fichier;
+    std::string m_temporaire;
+    std::string m_erreur;
+    std::FILE* m_flux = nullptr;
+    unsigned long m_nbDefauts = 0;
+};

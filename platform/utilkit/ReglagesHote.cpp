@@ -1,0 +1,6 @@
+#include <utilkit/ReglagesHote.h>
+
+ReglagesHote& ReglagesHote::instance() {
+    static ReglagesHote reglages;
+    return reglages;
+}

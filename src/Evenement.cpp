@@ -1,0 +1,201 @@
+#include <helvo/Evenement.h>
+
+#include <phrasebook/CThesauRes.h>
+
+#include <cstdio>
+
+namespace {
+constexpr unsigned long kKmIndisponible = 0xFFFFFFFFUL;
+constexpr long kPhraseValeurInvalide = 8874;
+constexpr long kPhraseUniteKm = 2957;
+const char* const kDicoPrincipal = "DIAGPH";
+
+std::string hexa(unsigned int valeur, const char* format) {
+    char texte[8];
+    std::snprintf(texte, sizeof texte, format, valeur);
+    return texte;
+}
+
+// The letter of a FullCAN code shown with a letter, from its two top bits.
+char lettreCode(unsigned short code) {
+    static const char lettres[] = {'P', 'C', 'B', 'U'};
+    return lettres[(code >> 14) & 0x03];
+}
+
+ValeursContexte* copieContexte(const ValeursContexte* contexte) {
+    return contexte ? new ValeursContexte(*contexte) : nullptr;
+}
+} // namespace
+
+Evenement::Evenement()
+    : m_numLID(0), m_numAbsolu(0), m_groupe(0), m_codeBrut(0xFFFF), m_octetUCE(0xFF),
+      m_typeEvenement(EVENEMENT_INDEFINI), m_typeCalculateur(CALCULATEUR_INDEFINI), m_typeDefaut(3),
+      m_kmDefaut(0), m_apparition(nullptr), m_disparition(nullptr) {}
+
+Evenement::Evenement(const Evenement& autre) : Evenement() {
+    cloner(autre);
+}
+
+Evenement& Evenement::operator=(const Evenement& autre) {
+    cloner(autre);
+    return *this;
+}
+
+Evenement::~Evenement() {
+    delete m_apparition;
+    delete m_disparition;
+}
+
+void Evenement::cloner(const Evenement& autre) {
+    if (this == &autre)
+        return;
+    m_numLID = autre.m_numLID;
+    m_numAbsolu = autre.m_numAbsolu;
+    m_groupe = autre.m_groupe;
+    m_libelleDefaut = autre.m_libelleDefaut;
+    m_libelleUCE = autre.m_libelleUCE;
+    m_codeDefaut = autre.m_codeDefaut;
+    m_codeUCE = autre.m_codeUCE;
+    m_codeBrut = autre.m_codeBrut;
+    m_codeDefautFormate = autre.m_codeDefautFormate;
+    m_octetUCE = autre.m_octetUCE;
+    m_typeEvenement = autre.m_typeEvenement;
+    m_typeCalculateur = autre.m_typeCalculateur;
+    m_typeDefaut = autre.m_typeDefaut;
+    m_kmDefaut = autre.m_kmDefaut;
+    ValeursContexte* apparition = copieContexte(autre.m_apparition);
+    ValeursContexte* disparition = copieContexte(autre.m_disparition);
+    delete m_apparition;
+    delete m_disparition;
+    m_apparition = apparition;
+    m_disparition = disparition;
+}
+
+int Evenement::numLID() const {
+    return m_numLID;
+}
+int Evenement::numAbsolu() const {
+    return m_numAbsolu;
+}
+char Evenement::groupe() const {
+    return m_groupe;
+}
+std::string Evenement::libelleDefaut() const {
+    return m_libelleDefaut;
+}
+std::string Evenement::libelleUCE() const {
+    return m_libelleUCE;
+}
+std::string Evenement::codeDefaut() const {
+    return m_codeDefaut;
+}
+std::string Evenement::codeUCE() const {
+    return m_codeUCE;
+}
+std::string Evenement::codeDefautFormate() const {
+    return m_codeDefautFormate;
+}
+const ValeursContexte* Evenement::apparition() const {
+    return m_apparition;
+}
+const ValeursContexte* Evenement::disparition() const {
+    return m_disparition;
+}
+Evenement::TypeEvenement Evenement::typeEvenement() const {
+    return m_typeEvenement;
+}
+Evenement::TypeCalculateur Evenement::typeCalculateur() const {
+    return m_typeCalculateur;
+}
+int Evenement::typeDefaut() const {
+    return m_typeDefaut;
+}
+unsigned long Evenement::kmDefaut() const {
+    return m_kmDefaut;
+}
+
+void Evenement::numLID(const int p_numLID) {
+    m_numLID = p_numLID;
+}
+void Evenement::numAbsolu(const int p_numAbsolu) {
+    m_numAbsolu = p_numAbsolu;
+}
+void Evenement::groupe(const char p_groupe) {
+    m_groupe = p_groupe;
+}
+void Evenement::libelleDefaut(const std::string p_libelle) {
+    m_libelleDefaut = p_libelle;
+}
+void Evenement::libelleUCE(const std::string p_libelle) {
+    m_libelleUCE = p_libelle;
+}
+void Evenement::codeDefaut(const std::string p_code) {
+    m_codeDefaut = p_code;
+}
+void Evenement::codeUCE(const std::string p_code) {
+    m_codeUCE = p_code;
+}
+void Evenement::kmDefaut(unsigned long p_km) {
+    m_kmDefaut = p_km;
+}
+void Evenement::typeEvenement(TypeEvenement p_type) {
+    m_typeEvenement = p_type;
+}
+
+void Evenement::apparition(const ValeursContexte* contexte) {
+    // Copied before the old one goes: the caller may hand back our own context.
+    ValeursContexte* nouveau = copieContexte(contexte);
+    delete m_apparition;
+    m_apparition = nouveau;
+    if (nouveau)
+        m_typeEvenement = APPARITION;
+}
+
+void Evenement::disparition(const ValeursContexte* contexte) {
+    ValeursContexte* nouveau = copieContexte(contexte);
+    delete m_disparition;
+    m_disparition = nouveau;
+    if (nouveau)
+        m_typeEvenement = DISPARITION;
+}
+
+void Evenement::codeFullCan(unsigned short p_code, unsigned char p_octetUCE,
+                            const TypeCalculateur p_type) {
+    m_octetUCE = p_octetUCE;
+    m_codeBrut = p_code;
+    m_codeDefautFormate = "";
+    m_typeCalculateur = p_type;
+    m_codeDefaut = hexa(p_code, "%04X");
+    if (p_type == CALCULATEUR_CODE_LETTRE) {
+        m_codeUCE = hexa(p_octetUCE & 0x9Fu, "%02X");
+        m_codeDefautFormate = lettreCode(p_code) + hexa(p_code & 0x3FFFu, "%03X");
+    } else {
+        m_codeUCE = hexa(p_octetUCE & 0xBFu, "%02X");
+        m_typeDefaut = (p_code & 0x8000u) ? 1 : 2;
+        m_codeDefautFormate = hexa(p_code & 0x0FFFu, "%04X");
+    }
+}
+
+std::string Evenement::kmDefautStr() const {
+    const std::string invalide = CThesauRes(kPhraseValeurInvalide, kDicoPrincipal).GetText();
+    const std::string unite = CThesauRes(kPhraseUniteKm, kDicoPrincipal).GetText();
+    if (m_kmDefaut == kKmIndisponible)
+        return invalide;
+    return std::to_string(m_kmDefaut) + " " + unite;
+}
+
+bool Evenement::compare(const Evenement& autre) const {
+    return autre.m_codeDefaut == m_codeDefaut && autre.m_codeUCE == m_codeUCE;
+}
+
+bool Evenement::operator==(const Evenement& autre) const {
+    // Contexts compare by address; the shown code follows from the raw one and takes no part.
+    return m_numLID == autre.m_numLID && m_numAbsolu == autre.m_numAbsolu &&
+           m_groupe == autre.m_groupe && m_libelleDefaut == autre.m_libelleDefaut &&
+           m_codeDefaut == autre.m_codeDefaut && m_codeUCE == autre.m_codeUCE &&
+           m_apparition == autre.m_apparition && m_disparition == autre.m_disparition &&
+           m_libelleUCE == autre.m_libelleUCE && m_codeBrut == autre.m_codeBrut &&
+           m_octetUCE == autre.m_octetUCE && m_typeEvenement == autre.m_typeEvenement &&
+           m_typeCalculateur == autre.m_typeCalculateur && m_typeDefaut == autre.m_typeDefaut &&
+           m_kmDefaut == autre.m_kmDefaut;
+}

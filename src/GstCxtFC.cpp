@@ -1,0 +1,368 @@
+#include "GestionnaireContexteJDDFullCan.h"
+
+#include <debugout/DebugStream.h>
+#include <phrasebook/CThesauRes.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+const char* const kSource = "src\\GstCxtFC";
+const char* const kDicoPrincipal = "DIAGPH";
+const char* const kIndisponible = "@P8874-DIAGPH";
+// The one code of these variables that lives in the other dictionary.
+const char* const kCodeThesau2617 = "@P2617-THESAU";
+// Bytes and 16-bit values that were not captured hold 255 (the 16-bit ones too, not 65535).
+constexpr unsigned kEntierIndisponible = 255;
+
+std::string code(long phrase) {
+    return "@P" + std::to_string(phrase) + "-" + kDicoPrincipal;
+}
+
+// How a variable is read as a number.
+enum class Lecture { NonNumerique, Reel, Octet, Mot };
+
+// How its value text is built.
+enum class Texte {
+    Reel,        // value phrase, "@*", "%.1f"; the float marker gives the not-available code
+    Entier,      // value phrase, "@*", the integer; 255 gives the not-available code
+    EntierLibre, // "@T" and the integer; 255 gives the not-available code
+    EntierBrut,  // "@T" and the integer, 255 included
+    Code,        // one coded rule per label line
+    Rien         // no line at all
+};
+
+using Regle = std::string (*)(unsigned char);
+
+struct DescriptionVA {
+    unsigned int nbOctets;
+    Lecture lecture;
+    long unite; // 0: no unit
+    int formatQuantite;
+    Texte texte;
+    long phraseValeur; // the phrase presenting the number, for Reel and Entier
+    unsigned nbLignes;
+    std::array<long, 4> libelles;
+    std::array<Regle, 4> regles; // Code only, one per label line
+};
+
+bool seul(unsigned char b, unsigned masque, unsigned bit) {
+    return (b & masque) == bit;
+}
+
+std::string etatBit(unsigned char b, unsigned bit, long siUn, long siZero) {
+    return code((b & bit) ? siUn : siZero);
+}
+
+std::string type2Ligne1(unsigned char b) {
+    const unsigned masque = 0xC2; // bits 1, 6, 7
+    if (seul(b, masque, 0x02))
+        return code(20530);
+    if (seul(b, masque, 0x40))
+        return code(3934);
+    if (seul(b, masque, 0x80))
+        return code(9366);
+    if (seul(b, masque, 0x00))
+        return code(3933);
+    return code(27003);
+}
+
+std::string type2Ligne2(unsigned char b) {
+    const unsigned masque = 0x1D; // bits 0, 2, 3, 4
+    if (seul(b, masque, 0x01))
+        return code(25773);
+    if (seul(b, masque, 0x04))
+        return code(25774);
+    if (seul(b, masque, 0x08))
+        return code(22095);
+    if (seul(b, masque, 0x10))
+        return code(25775);
+    return code(27003);
+}
+
+std::string type2Ligne3(unsigned char b) {
+    if (b == 0xFF)
+        return code(27003);
+    return etatBit(b, 0x20, 6607, 21568);
+}
+
+std::string type11Ligne1(unsigned char b) {
+    const unsigned champ = b & 0x0F;
+    return champ <= 12 ? code(38306 + static_cast<long>(champ)) : "";
+}
+
+std::string type11Ligne2(unsigned char b) {
+    switch (b & 0x30) {
+    case 0x10:
+        return code(36089);
+    case 0x20:
+        return code(36088);
+    default:
+        return "";
+    }
+}
+
+std::string type11Ligne3(unsigned char b) {
+    return etatBit(b, 0x40, 36088, 36089);
+}
+std::string type13Ligne1(unsigned char b) {
+    return etatBit(b, 0x01, 36088, 36089);
+}
+std::string type13Ligne2(unsigned char b) {
+    return etatBit(b, 0x02, 36088, 36089);
+}
+
+std::string type13Ligne3(unsigned char b) {
+    switch (b & 0x1C) {
+    case 0x00:
+        return code(29463);
+    case 0x04:
+        return code(38319);
+    case 0x08:
+        return code(38320);
+    case 0x0C:
+        return kCodeThesau2617;
+    default:
+        return "";
+    }
+}
+
+std::string type13Ligne4(unsigned char b) {
+    switch (b & 0x60) {
+    case 0x00:
+        return code(29463);
+    case 0x20:
+        return code(29464);
+    case 0x40:
+        return code(29465);
+    default:
+        return kCodeThesau2617;
+    }
+}
+
+std::string type14Ligne1(unsigned char b) {
+    return etatBit(b, 0x01, 3180, 3181);
+}
+std::string type14Ligne2(unsigned char b) {
+    return etatBit(b, 0x02, 2365, 2370);
+}
+
+std::string type14Ligne3(unsigned char b) {
+    // Positions 12 to 14 show 6, 7 and 5 in that order; keep it so.
+    static const char* const textes[16] = {"@TP",
+                                           "@TR",
+                                           "@TN",
+                                           "@TD",
+                                           "@T4",
+                                           "@T3",
+                                           "@T2",
+                                           "@T1",
+                                           "@P38325-DIAGPH",
+                                           "@P38326-DIAGPH",
+                                           "@P2371-DIAGPH",
+                                           "",
+                                           "@T6",
+                                           "@T7",
+                                           "@T5",
+                                           "@P38327-DIAGPH"};
+    return textes[(b >> 2) & 0x0F];
+}
+
+std::string type14Ligne4(unsigned char b) {
+    return etatBit(b, 0x40, 38322, 38321);
+}
+
+std::string type15Ligne1(unsigned char b) {
+    switch (b & 0x06) {
+    case 0x02:
+        return code(38323);
+    case 0x04:
+        return code(38324);
+    default:
+        return "";
+    }
+}
+
+constexpr unsigned kNbTypes = 16;
+
+// Indexed by type code - 1. Columns: bytes, numeric reading, unit phrase, summary form, value
+// text, value phrase, number of lines, label phrases, rules of the coded lines.
+// clang-format off
+const DescriptionVA kTypes[kNbTypes] = {
+    /*  1 */ {4, Lecture::Reel,         37382, 1, Texte::Reel,        1523,  1, {3126}, {}},
+    /*  2 */ {1, Lecture::NonNumerique, 0,     2, Texte::Code,        0,     3,
+              {19415, 19416, 19417}, {type2Ligne1, type2Ligne2, type2Ligne3}},
+    /*  3 */ {4, Lecture::Reel,         408,   1, Texte::Reel,        12346, 1, {18875}, {}},
+    /*  4 */ {4, Lecture::Reel,         408,   1, Texte::Reel,        12346, 1, {24202}, {}},
+    /*  5 */ {4, Lecture::Reel,         408,   1, Texte::Reel,        12346, 1, {19419}, {}},
+    /*  6 */ {1, Lecture::Octet,        1520,  1, Texte::Entier,      1521,  1, {5423}, {}},
+    /*  7 */ {1, Lecture::NonNumerique, 0,     2, Texte::EntierLibre, 0,     1, {19418}, {}},
+    /*  8 */ {2, Lecture::Mot,          26668, 1, Texte::Entier,      1530,  1, {5424}, {}},
+    /*  9 */ {1, Lecture::Octet,        0,     1, Texte::EntierBrut,  0,     1, {38292}, {}},
+    /* 10 */ {1, Lecture::Octet,        0,     1, Texte::EntierBrut,  0,     1, {38293}, {}},
+    /* 11 */ {1, Lecture::NonNumerique, 0,     2, Texte::Code,        0,     3,
+              {38294, 38295, 38296}, {type11Ligne1, type11Ligne2, type11Ligne3}},
+    /* 12 */ {1, Lecture::NonNumerique, 0,     2, Texte::Rien,        0,     0, {}, {}},
+    /* 13 */ {1, Lecture::NonNumerique, 0,     2, Texte::Code,        0,     4,
+              {45240, 45241, 38299, 38300},
+              {type13Ligne1, type13Ligne2, type13Ligne3, type13Ligne4}},
+    /* 14 */ {1, Lecture::NonNumerique, 0,     2, Texte::Code,        0,     4,
+              {46447, 38302, 38303, 38304},
+              {type14Ligne1, type14Ligne2, type14Ligne3, type14Ligne4}},
+    /* 15 */ {1, Lecture::NonNumerique, 0,     2, Texte::Code,        0,     1,
+              {38305}, {type15Ligne1}},
+    /* 16 */ {1, Lecture::NonNumerique, 0,     2, Texte::Rien,        0,     0, {}, {}},
+};
+// clang-format on
+
+const DescriptionVA* description(unsigned char p_type) {
+    if (p_type < 1 || p_type > kNbTypes)
+        return nullptr;
+    return &kTypes[p_type - 1];
+}
+
+void typeInconnu(const char* operation, unsigned char p_type) {
+    DebugStream::acqFlux() << "GestionnaireContexteJDDFullCan::" << operation
+                           << " : Type de VA inconnu : " << p_type << std::endl;
+}
+
+unsigned char octet(const char* octets, unsigned i) {
+    return static_cast<unsigned char>(octets[i]);
+}
+
+// Little-endian, whatever the host's byte order.
+float lireReel(const char* octets) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(octet(octets, 0)) |
+                               static_cast<std::uint32_t>(octet(octets, 1)) << 8 |
+                               static_cast<std::uint32_t>(octet(octets, 2)) << 16 |
+                               static_cast<std::uint32_t>(octet(octets, 3)) << 24;
+    return std::bit_cast<float>(bits);
+}
+
+unsigned lireMot(const char* octets) {
+    return static_cast<unsigned>(octet(octets, 0)) | static_cast<unsigned>(octet(octets, 1)) << 8;
+}
+
+// The value is formatted in a buffer of 30 characters. A float of magnitude beyond about 1e27
+// has a "%.1f" form longer than that; such a value is written in the shortest "%g" form with 6
+// significant digits ("3.40282e+38"), which a float cannot refine anyway.
+std::string texteReel(float valeur) {
+    char texte[30];
+    const int longueur = std::snprintf(texte, sizeof texte, "%.1f", static_cast<double>(valeur));
+    if (longueur < 0 || static_cast<unsigned>(longueur) >= sizeof texte)
+        std::snprintf(texte, sizeof texte, "%.6g", static_cast<double>(valeur));
+    return texte;
+}
+
+std::string texteEntier(unsigned valeur) {
+    char texte[30];
+    std::snprintf(texte, sizeof texte, "%u", valeur);
+    return texte;
+}
+
+// The value text of a one-line numeric variable; null bytes read as not captured.
+std::string texteValeur(const DescriptionVA& d, const char* octets) {
+    if (d.texte == Texte::Reel) {
+        if (octets == nullptr)
+            return kIndisponible;
+        const float valeur = lireReel(octets);
+        if (valeur == GestionnaireContexteJDDFullCan::kFloatIndisponible)
+            return kIndisponible;
+        return code(d.phraseValeur) + "@*" + texteReel(valeur);
+    }
+    unsigned valeur = kEntierIndisponible;
+    if (octets != nullptr)
+        valeur = d.nbOctets == 2 ? lireMot(octets) : octet(octets, 0);
+    if (d.texte != Texte::EntierBrut && valeur == kEntierIndisponible)
+        return kIndisponible;
+    if (d.texte == Texte::Entier)
+        return code(d.phraseValeur) + "@*" + texteEntier(valeur);
+    return "@T" + texteEntier(valeur);
+}
+
+} // namespace
+
+unsigned int GestionnaireContexteJDDFullCan::getNbOctetValeur(unsigned char p_type) {
+    const DescriptionVA* d = description(p_type);
+    if (d == nullptr) {
+        typeInconnu("getNbOctetValeur", p_type);
+        return 0;
+    }
+    return d->nbOctets;
+}
+
+int GestionnaireContexteJDDFullCan::getFormatQuantite(unsigned char p_type) {
+    const DescriptionVA* d = description(p_type);
+    if (d == nullptr) {
+        typeInconnu("getFormatQuantite", p_type);
+        return 0;
+    }
+    return d->formatQuantite;
+}
+
+float GestionnaireContexteJDDFullCan::getFloatValeur(unsigned char p_type, const char* octets,
+                                                     unsigned int nbOctets) {
+    const DescriptionVA* d = description(p_type);
+    if (d == nullptr) {
+        typeInconnu("getFloatValeur", p_type);
+        return kFloatIndisponible;
+    }
+    if (nbOctets != d->nbOctets || octets == nullptr)
+        return kFloatIndisponible;
+    switch (d->lecture) {
+    case Lecture::Reel:
+        return lireReel(octets);
+    case Lecture::Octet:
+        return static_cast<float>(octet(octets, 0));
+    case Lecture::Mot:
+        return static_cast<float>(lireMot(octets));
+    case Lecture::NonNumerique:
+        break;
+    }
+    DebugStream::acqFlux(kSource) << "GestionnaireContexteJDDFullCan::getFloatValeur, type non "
+                                     "numerique"
+                                  << std::endl;
+    return kFloatIndisponible;
+}
+
+std::string GestionnaireContexteJDDFullCan::getUnite(unsigned char p_type) {
+    const DescriptionVA* d = description(p_type);
+    if (d == nullptr) {
+        typeInconnu("getUnite", p_type);
+        return "";
+    }
+    if (d->unite == 0)
+        return "";
+    return CThesauRes(d->unite, kDicoPrincipal).GetText();
+}
+
+bool GestionnaireContexteJDDFullCan::formaterVA(unsigned char p_type, const char* octets,
+                                                unsigned int nbOctets, StringVector& libelles,
+                                                StringVector& valeurs) {
+    // Also reports an unknown type.
+    if (nbOctets != getNbOctetValeur(p_type))
+        return false;
+    const DescriptionVA* d = description(p_type);
+    if (d == nullptr)
+        return false;
+
+    switch (d->texte) {
+    case Texte::Rien:
+        return octets == nullptr || octet(octets, 0) == kEntierIndisponible;
+    case Texte::Code:
+        for (unsigned i = 0; i < d->nbLignes; ++i)
+            libelles.push_back(code(d->libelles[i]));
+        // Without bytes every line shows an empty value, one per label of this variable, so
+        // that the lists of several variables stay aligned.
+        for (unsigned i = 0; i < d->nbLignes; ++i)
+            valeurs.push_back(octets ? d->regles[i](octet(octets, 0)) : "@T");
+        return octets != nullptr;
+    default:
+        libelles.push_back(code(d->libelles[0]));
+        valeurs.push_back(texteValeur(*d, octets));
+        return true;
+    }
+}
