@@ -23,4 +23,6 @@ void throwAssertion(bool condition, const char* expression, const char* source, 
     std::fprintf(stderr, "helvo: assertion %s:%d [%s] %s\n", src, ligne, expr, msg);
 }
 
-unsigned long nombreAssertions() { return g_nombre.load(); }
+unsigned long nombreAssertions() {
+    return g_nombre.load();
+}

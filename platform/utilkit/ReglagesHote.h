@@ -8,18 +8,30 @@
 // The host's settings, as read from helvo.ini and overridden by the command line. One instance
 // for the process; the library reads it through the INI classes and the platform libraries.
 struct HELVO_EXPORT ReglagesHote {
-    std::string fichierJdd;         // path of the fault-log file (TandorINI::jdd_FichierJdd)
+    std::string fichierJdd;          // path of the fault-log file (TandorINI::jdd_FichierJdd)
     std::string racineWindows = "/"; // where "c:\..." paths of the settings are mapped
-    std::string baseDefauts;        // SQLite file of the classic fault table
-    std::string baseFullCan;        // SQLite file of the FullCAN fault database
-    std::string baseThesau;         // SQLite file of the family labels
-    std::string dossierPhrases;     // folder of the dictionaries (one sub-folder per language)
+    std::string baseDefauts;         // SQLite file of the classic fault table
+    std::string baseFullCan;         // SQLite file of the FullCAN fault database
+    std::string baseThesau;          // SQLite file of the family labels
+    std::string dossierPhrases;      // folder of the dictionaries (one sub-folder per language)
     std::string langue = "fr";
-    int ordreUnites = 0;            // 1: unit before the number
-    std::string fichierTrace;       // trace file; empty: time-stamped file in the state folder
-    std::string fichierDebug;       // debug log; empty: off
-    std::string fichierDebugIni;    // debug.ini (section General, key ModeJDD)
+    int ordreUnites = 0;         // 1: unit before the number
+    std::string fichierTrace;    // trace file; empty: time-stamped file in the state folder
+    std::string fichierDebug;    // debug log; empty: off
+    std::string fichierDebugIni; // debug.ini (section General, key ModeJDD)
     std::vector<std::string> satellites{"07", "2C", "08", "02", "1E", "84"};
 
     static ReglagesHote& instance();
+
+    // Reads a helvo.ini file over these settings:
+    //   [Journal]  Fichier
+    //   [Bases]    Defauts, FullCan, Thesau
+    //   [Langue]   Langue, OrdreUnites, Dictionnaires
+    //   [Fichiers] RacineWindows, Trace, Debug, DebugIni
+    //   [FullCan]  Satellites (unit codes in hexadecimal, separated by commas)
+    // Paths written the Windows way are mapped under RacineWindows (cheminLocal); relative paths
+    // are taken from the folder of the file. A missing file changes nothing and is not an error.
+    // An unreadable or malformed file, an unknown key or a bad value gives false, a message
+    // naming the file and the line, and leaves the settings unchanged.
+    bool lireFichier(const std::string& chemin, std::string& erreur);
 };

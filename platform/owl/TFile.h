@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+// A binary file opened for reading. Reads go through a buffer, so that reading a log field by
+// field costs one system call per block, and never return a byte beyond the end of the file: a
+// read that asks for more than is left gives what is left, and the caller sees a short count.
+class TFile {
+public:
+    // The only open mode: read-only, binary.
+    static constexpr unsigned ReadOnly = 0x0000;
+
+    TFile() = default;
+    explicit TFile(const std::string& nom, unsigned mode = ReadOnly);
+    ~TFile();
+    TFile(const TFile&) = delete;
+    TFile& operator=(const TFile&) = delete;
+
+    // Opens the file at this (native) path; closes the one held before. False when it cannot be
+    // opened for reading or is not a regular file, or when another mode is asked.
+    bool Open(const std::string& nom, unsigned mode = ReadOnly);
+    bool IsOpen() const { return m_fd >= 0; }
+    // Reads up to nbOctets bytes at the current position and returns how many came: fewer at the
+    // end of the file, 0 when the file is closed or on a read error.
+    unsigned Read(void* tampon, unsigned nbOctets);
+    bool Close();
+    // Bytes consumed from the start of the file.
+    std::size_t Position() const { return m_position; }
+
+private:
+    bool remplirTampon();
+
+    int m_fd = -1;
+    std::unique_ptr<unsigned char[]> m_tampon;
+    std::size_t m_debut = 0;
+    std::size_t m_fin = 0;
+    std::size_t m_position = 0;
+};
