@@ -11,6 +11,8 @@
 namespace {
 
 const char* const kSource = "src\\GstCxtFC";
+const char* const kMessageNonNumerique =
+    "GestionnaireContexteJDDFullCan::getFloatValeur, type non numerique";
 const char* const kDicoPrincipal = "DIAGPH";
 const char* const kIndisponible = "@P8874-DIAGPH";
 // The one code of these variables that lives in the other dictionary.
@@ -322,9 +324,7 @@ float GestionnaireContexteJDDFullCan::getFloatValeur(unsigned char p_type, const
     case Lecture::NonNumerique:
         break;
     }
-    DebugStream::acqFlux(kSource) << "GestionnaireContexteJDDFullCan::getFloatValeur, type non "
-                                     "numerique"
-                                  << std::endl;
+    DebugStream::acqFlux(kSource) << kMessageNonNumerique << std::endl;
     return kFloatIndisponible;
 }
 

@@ -24,7 +24,9 @@ std::vector<std::string> MemoryDebugSink::texts() const {
     return out;
 }
 
-bool MemoryDebugSink::contains(std::string_view text) const { return count(text) > 0; }
+bool MemoryDebugSink::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 std::size_t MemoryDebugSink::count(std::string_view text) const {
     return static_cast<std::size_t>(std::count_if(m_lines.begin(), m_lines.end(),

@@ -1,6 +1,7 @@
 #include <debugout/DebugStream.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -78,6 +79,9 @@ void DebugStream::ecrire(const char* source, std::string_view texte) {
 }
 
 void DebugStream::setSink(std::shared_ptr<DebugSink> sink) {
+    // The sink is never destroyed (see etat()), so its buffer is written out at exit here.
+    static const bool flushALaSortie = std::atexit([] { DebugStream::flush(); }) == 0;
+    (void)flushALaSortie;
     EtatFlux& e = etat();
     std::lock_guard lock(e.mutex);
     if (e.sink)
@@ -119,4 +123,6 @@ DebugCapture::DebugCapture()
     DebugStream::setSink(m_sink);
 }
 
-DebugCapture::~DebugCapture() { DebugStream::setSink(m_precedent); }
+DebugCapture::~DebugCapture() {
+    DebugStream::setSink(m_precedent);
+}

@@ -67,8 +67,7 @@ public:
     }
     DebugLine& operator<<(const void* p);
     template <class T>
-        requires(std::is_integral_v<T> || std::is_enum_v<T>)
-    DebugLine& operator<<(T v) {
+    requires(std::is_integral_v<T> || std::is_enum_v<T>) DebugLine& operator<<(T v) {
         if (m_actif) {
             if constexpr (std::is_enum_v<T>)
                 ajouterEntier(static_cast<long long>(v));
@@ -115,7 +114,8 @@ public:
     static DebugLine acqFlux(const char* source) { return DebugLine(source, s_actif); }
 
     static bool actif() { return s_actif; }
-    // Sends every line to the sink (the held-back lines first); a null sink switches the stream off.
+    // Sends every line to the sink (the held-back lines first); a null sink switches the stream
+    // off.
     static void setSink(std::shared_ptr<DebugSink> sink);
     static std::shared_ptr<DebugSink> sink();
     static void desactiver() { setSink(nullptr); }

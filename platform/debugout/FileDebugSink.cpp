@@ -44,10 +44,13 @@ void FileDebugSink::write(std::string_view source, std::string_view text) {
         toutEcrire(m_fd, "\n", 1);
         return;
     }
-    std::memcpy(m_buffer + m_used, source.data(), source.size());
+    // An empty view may have a null data pointer, which memcpy must not be given.
+    if (!source.empty())
+        std::memcpy(m_buffer + m_used, source.data(), source.size());
     m_used += source.size();
     m_buffer[m_used++] = '\t';
-    std::memcpy(m_buffer + m_used, text.data(), text.size());
+    if (!text.empty())
+        std::memcpy(m_buffer + m_used, text.data(), text.size());
     m_used += text.size();
     m_buffer[m_used++] = '\n';
 }
@@ -58,4 +61,6 @@ void FileDebugSink::flush() {
     m_used = 0;
 }
 
-void FileDebugSink::flushFromSignal() { flush(); }
+void FileDebugSink::flushFromSignal() {
+    flush();
+}

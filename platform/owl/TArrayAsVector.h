@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // An ordered vector. Built with its initial room and its growth step, which it honours when it
@@ -19,8 +20,13 @@ public:
 
     // Appends an item; returns 1 as the original container does.
     int Add(const T& item) {
-        if (m_items.size() == m_items.capacity() && m_delta > 0)
+        if (m_items.size() == m_items.capacity() && m_delta > 0) {
+            // The item may be one of ours: copy it before the storage moves.
+            T copie(item);
             m_items.reserve(m_items.capacity() + m_delta);
+            m_items.push_back(std::move(copie));
+            return 1;
+        }
         m_items.push_back(item);
         return 1;
     }

@@ -91,6 +91,10 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
             aRelocaliser.push_back(it->second);
             return true;
         }
+        if (k == "bases\ntable") {
+            lus.nomTable = valeur;
+            return true;
+        }
         if (k == "fichiers\nracinewindows") {
             lus.racineWindows = valeur;
             racineLue = true;

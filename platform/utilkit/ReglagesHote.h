@@ -13,6 +13,7 @@ struct HELVO_EXPORT ReglagesHote {
     std::string baseDefauts;         // SQLite file of the classic fault table
     std::string baseFullCan;         // SQLite file of the FullCAN fault database
     std::string baseThesau;          // SQLite file of the family labels
+    std::string nomTable;            // classic fault table (the automaton's table name)
     std::string dossierPhrases;      // folder of the dictionaries (one sub-folder per language)
     std::string langue = "fr";
     int ordreUnites = 0;         // 1: unit before the number
@@ -25,7 +26,7 @@ struct HELVO_EXPORT ReglagesHote {
 
     // Reads a helvo.ini file over these settings:
     //   [Journal]  Fichier
-    //   [Bases]    Defauts, FullCan, Thesau
+    //   [Bases]    Defauts, FullCan, Thesau, Table
     //   [Langue]   Langue, OrdreUnites, Dictionnaires
     //   [Fichiers] RacineWindows, Trace, Debug, DebugIni
     //   [FullCan]  Satellites (unit codes in hexadecimal, separated by commas)

@@ -4,6 +4,7 @@
 
 #include <debugout/DebugStream.h>
 #include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,13 @@ TEST(TypesVA, EveryKnownType) {
         DebugCapture cap;
         EXPECT_EQ(G::getNbOctetValeur(t.type), t.nbOctets);
         EXPECT_EQ(G::getFormatQuantite(t.type), t.formatQuantite);
-        EXPECT_EQ(G::getUnite(t.type),
-                  t.unite ? CThesauRes(t.unite, "DIAGPH").GetText() : std::string());
+        if (t.unite) {
+            const std::string unite = CThesauRes(t.unite, "DIAGPH").GetText();
+            ASSERT_NE(unite, marqueurPhraseAbsente(t.unite, "DIAGPH"));
+            EXPECT_EQ(G::getUnite(t.type), unite);
+        } else {
+            EXPECT_EQ(G::getUnite(t.type), "");
+        }
         EXPECT_EQ(t.exemple.size(), t.nbOctets);
         EXPECT_EQ(G::getFloatValeur(t.type, t.exemple.data(), t.nbOctets), t.valeur);
         const bool numerique = t.valeur != kIndisponible;

@@ -1,6 +1,7 @@
 #include <helvo/Evenement.h>
 
 #include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,9 @@ TEST(Evenement, ALetterCodeLeavesAKindAlreadyDerived) {
 
 TEST(Evenement, KmDefautStr) {
     const std::string unite = CThesauRes(2957, "DIAGPH").GetText();
+    // The comparisons below mean something only with the dictionary's own texts.
+    ASSERT_NE(unite, marqueurPhraseAbsente(2957, "DIAGPH"));
+    ASSERT_NE(CThesauRes(8874, "DIAGPH").GetText(), marqueurPhraseAbsente(8874, "DIAGPH"));
     struct Cas {
         unsigned long km;
         std::string texte;

@@ -176,6 +176,7 @@ TEST_F(AvecReglages, HelvoIniRemplitLesReglages) {
                                                        "Defauts = db/helvo.sqlite\n"
                                                        "FullCan = /opt/db/fullcan.sqlite\n"
                                                        "Thesau = c:\\db\\thesau.sqlite\n"
+                                                       "Table = DEFAUTS_JDD\n"
                                                        "[Langue]\n"
                                                        "Langue = en\n"
                                                        "OrdreUnites = 1\n"
@@ -194,6 +195,7 @@ TEST_F(AvecReglages, HelvoIniRemplitLesReglages) {
     EXPECT_EQ(r.baseDefauts, m_dossier.chemin("db/helvo.sqlite"));
     EXPECT_EQ(r.baseFullCan, "/opt/db/fullcan.sqlite");
     EXPECT_EQ(r.baseThesau, "/srv/win/db/thesau.sqlite");
+    EXPECT_EQ(r.nomTable, "DEFAUTS_JDD");
     EXPECT_EQ(r.langue, "en");
     EXPECT_EQ(r.ordreUnites, 1);
     EXPECT_EQ(r.dossierPhrases, "/opt/phrases");

@@ -1,0 +1,150 @@
+// Runs the helvo program: usage errors exit 2, setup errors exit 3 with a message naming what is
+// wrong, a normal start exits 0.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Resultat {
+    int code = -1;
+    std::string sortie;
+    std::string erreurs;
+};
+
+std::string lireTout(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class HelvoCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dossier = fs::path(::testing::TempDir()) / (std::string("helvo_cli_") + info->name());
+        fs::remove_all(m_dossier);
+        fs::create_directories(m_dossier);
+    }
+    void TearDown() override { fs::remove_all(m_dossier); }
+
+    std::string ecrire(const std::string& nom, const std::string& texte) {
+        std::ofstream(m_dossier / nom) << texte;
+        return (m_dossier / nom).string();
+    }
+
+    // Runs helvo in the test's folder, without HELVO_CONFIG, with the dictionaries of the
+    // sources.
+    Resultat lancer(std::vector<std::string> args) {
+        fs::path out = m_dossier / "stdout.txt", err = m_dossier / "stderr.txt";
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(m_dossier.c_str()) != 0)
+                ::_exit(127);
+            int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fo, 1);
+            ::dup2(fe, 2);
+            ::unsetenv("HELVO_CONFIG");
+            ::setenv("HELVO_DATA_DIR", HELVO_SOURCE_DIR "/data", 1);
+            std::vector<char*> argv{const_cast<char*>(HELVO_BIN)};
+            for (auto& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(HELVO_BIN, argv.data());
+            ::_exit(127);
+        }
+        int statut = 0;
+        ::waitpid(pid, &statut, 0);
+        Resultat r;
+        r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+        r.sortie = lireTout(out);
+        r.erreurs = lireTout(err);
+        return r;
+    }
+
+    fs::path m_dossier;
+};
+
+TEST_F(HelvoCli, AideEtVersionSortentAZero) {
+    Resultat aide = lancer({"--help"});
+    EXPECT_EQ(aide.code, 0);
+    for (const char* option :
+         {"--config", "--fullcan", "--vehicle", "--assoc", "--table", "--db", "--zone1", "--zone4",
+          "--lang", "--debug-log", "--trace", "--keys", "--screens", "LOGFILE", "dump", "mklog"})
+        EXPECT_NE(aide.sortie.find(option), std::string::npos) << option;
+    Resultat version = lancer({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.sortie.rfind("helvo ", 0), 0u) << version.sortie;
+}
+
+struct CasUsage {
+    std::vector<std::string> args;
+    const char* message; // part of the message on standard error
+};
+
+class ErreurUsage : public HelvoCli, public ::testing::WithParamInterface<CasUsage> {};
+
+TEST_P(ErreurUsage, SortA2AvecUnMessage) {
+    Resultat r = lancer(GetParam().args);
+    EXPECT_EQ(r.code, 2) << r.erreurs;
+    EXPECT_NE(r.erreurs.find(GetParam().message), std::string::npos) << r.erreurs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ErreurUsage,
+    ::testing::Values(CasUsage{{"--bogus"}, "--bogus"}, CasUsage{{"--lang", "de"}, "de"},
+                      CasUsage{{"a.bin", "b.bin"}, "b.bin"}, CasUsage{{"--zone1"}, "--zone1"},
+                      CasUsage{{"run", "--nope"}, "--nope"}, CasUsage{{"--db"}, "--db"}));
+
+TEST_F(HelvoCli, ReglagesMalFormesSortentA3EnNommantFichierEtLigne) {
+    std::string ini = ecrire("helvo.ini", "[Journal]\nFichier = x.bin\n[Langue\n");
+    Resultat r = lancer({"--config", ini});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.erreurs.find(ini + ":3:"), std::string::npos) << r.erreurs;
+
+    // The same file found in the working folder, without --config.
+    r = lancer({});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.erreurs.find("helvo.ini:3:"), std::string::npos) << r.erreurs;
+}
+
+TEST_F(HelvoCli, ErreursDInstallationSortentA3) {
+    std::string sansPhrases = ecrire("a.ini", "[Langue]\nDictionnaires = /nonexistent/phrases\n");
+    std::string debugIni = ecrire("debug.ini", "[General\n");
+    std::string avecDebugIni = ecrire("b.ini", "[Fichiers]\nDebugIni = debug.ini\n");
+    struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cas[] = {
+        {{"--config", "absent.ini"}, "absent.ini not found"},
+        {{"--config", sansPhrases}, "/nonexistent/phrases"},
+        {{"--config", avecDebugIni}, debugIni + ":1:"},
+        {{"--debug-log", "/nonexistent/dir/debug.log"}, "/nonexistent/dir/debug.log"},
+    };
+    for (const auto& c : cas) {
+        Resultat r = lancer(c.args);
+        EXPECT_EQ(r.code, 3) << c.message << "\n" << r.erreurs;
+        EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
+    }
+}
+
+TEST_F(HelvoCli, UnLancementNormalSortAZero) {
+    std::string ini = ecrire("helvo.ini", "[Journal]\nFichier = c:\\tmp\\jdd.bin\n"
+                                          "[Langue]\nLangue = en\n");
+    EXPECT_EQ(lancer({"--config", ini, "--debug-log", "debug.log", "x.bin"}).code, 0);
+    EXPECT_TRUE(fs::exists(m_dossier / "debug.log"));
+    EXPECT_EQ(lancer({"run", "--fullcan", "--vehicle", "V1", "--db", "h.db", "x.bin"}).code, 0);
+    EXPECT_EQ(lancer({"--lang", "en"}).code, 0);
+}
+
+} // namespace
