@@ -10,12 +10,20 @@
 #include <debugout/DebugStream.h>
 #include <helvo/DonneesAutomateJdd.h>
 #include <logscreens/AffichageContexte.h>
+#include <logscreens/IhmContextFullCan.h>
+#include <logscreens/TJDD_CA.h>
+#include <owl/TColor.h>
+#include <owl/TSize.h>
 #include <phrasebook/CSentenceExpander.h>
 #include <phrasebook/CThesauRes.h>
 #include <phrasebook/PhraseBook.h>
-#include <screenbase/GetDisplayText.h>
+#include <screenbase/CDlgTele.h>
+#include <screenbase/CodesTouches.h>
+#include <screenbase/DisplayText.h>
+#include <win/Win.h>
 
 #include <cstdio>
+#include <new>
 #include <vector>
 
 namespace {
@@ -458,4 +466,168 @@ const char* EtatAfficherInfoDelastage::marque(int ligne, int niveau) {
         return " ";
     const LigneDelestage& l = kLignesDelestage[ligne - 1];
     return niveau >= l.niveauMin && niveau <= l.niveauMax ? "X" : " ";
+}
+
+void EtatAfficherInfoDelastage::activer(DonneesAutomateJdd& donnees) {
+    m_fenetreMere = donnees.fenetreMere();
+    auto* dialogue = new CDlgTele(true, m_fenetreMere);
+    dialogue->SetHeaderAllText(m_zoneCtx1, m_zoneCtx2, m_zoneCtx3, m_zoneCtx4);
+    dialogue->ShowKeys(CodesTouches::FERMETURE, true, true);
+    for (int ligne = 1; ligne <= 9; ++ligne)
+        dialogue->AddSetDoubleLabel(1, texteDiagph(kLignesDelestage[ligne - 1].phrase),
+                                    marque(ligne, m_niveau), 15, 15, 2, 2, TSize(0, 0), TSize(0, 0),
+                                    "", TColor::Black, TColor::Black, TColor::White, TColor::White,
+                                    TColor::LtRed, false, true);
+    dialogue->ExecuteDialog(false);
+    dialogue->Invalidate(true);
+
+    for (;;) {
+        MSG msg{};
+        if (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else if (msg.message == WM_QUIT) {
+            // The input has ended: no key will ever close the dialog, so close it as its
+            // second closing key would.
+            break;
+        }
+        const int touche = dialogue->GetSelectedKey();
+        if (touche == CodesTouches::VALIDATION || touche == CodesTouches::FERMETURE)
+            break;
+    }
+    dialogue->CloseDialog();
+    delete dialogue;
+}
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherContexte
+
+EtatAfficherContexte::EtatAfficherContexte() : EtatAutomateJdd(AFFICHAGE_CONTEXTE) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherContexte::activer(DonneesAutomateJdd& donnees,
+                                                            EtatAutomate) {
+    DebugStream::acqFlux(kSource) << "EtatAfficherContexte::activer" << std::endl;
+    AffichageContexte* contexte = donnees.contexte();
+    if (contexte == nullptr) {
+        donnees.phraseNotification(texteDiagph(15461));
+        DebugStream::acqFlux(kSource) << "EtatAfficherContexte::activer : NOTIFIER" << std::endl;
+        return NOTIFIER;
+    }
+
+    const DonneesAutomateJdd::ModeAffichage mode = donnees.mode();
+    const bool fullCan = mode == DonneesAutomateJdd::MODE_ANTI_CHRONO ||
+                         mode == DonneesAutomateJdd::MODE_QTT_FULL_CAN;
+    TJDD_CA* fenetre = nullptr;
+    if (fullCan) {
+        fenetre = new (std::nothrow) IhmContextFullCan(donnees.fenetreMere());
+        DebugStream::acqFlux(kSource)
+            << " EtatAfficherContexte:: creation IhmContextFullCan " << std::endl;
+    } else {
+        fenetre = new (std::nothrow) TJDD_CA(donnees.fenetreMere());
+    }
+    if (fenetre == nullptr) {
+        DebugStream::acqFlux() << "EtatAfficherContexte::activer : Impossible de creer l'IHM"
+                               << std::endl;
+        donnees.phraseNotification(texteDiagph(3289) + texteDiagph(16587));
+        delete contexte;
+        donnees.contexte(nullptr);
+        return NOTIFIER;
+    }
+
+    fenetre->InitWindow(1);
+    fenetre->SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
+                              donnees.zoneCtx4());
+    switch (mode) {
+    case DonneesAutomateJdd::MODE_CHRONO:
+    case DonneesAutomateJdd::MODE_ANTI_CHRONO:
+        DebugStream::acqFlux(kSource)
+            << "EtatAfficherContexte::activer : Mode Chronologique" << std::endl;
+        fenetre->afficheKm(true);
+        break;
+    case DonneesAutomateJdd::MODE_QTT:
+    case DonneesAutomateJdd::MODE_QTT_FULL_CAN:
+        DebugStream::acqFlux(kSource)
+            << "EtatAfficherContexte::activer : Mode par quantite" << std::endl;
+        fenetre->afficheKm(false);
+        break;
+    default:
+        DebugStream::acqFlux(kSource)
+            << "EtatAfficherContexte::activer : Mode par défaut" << std::endl;
+        fenetre->afficheKm(true);
+        break;
+    }
+    fenetre->affecteDonnees(*contexte);
+    fenetre->InitZoneClient();
+    fenetre->Create();
+    if (fullCan && contexte->valeurDelestage() >= 0 && contexte->valeurDelestage() < 255)
+        fenetre->SetAvailableF6(true);
+    fenetre->Affiche();
+    fenetre->ResetKey();
+
+    // The application quitting ends the loop without a key: back to the menu, as F9 would
+    // from a screen that has no list to go back to.
+    EtatAutomate resultat = RETOUR_MENU;
+    MSG msg{};
+    bool fini = false;
+    while (!fini && GetMessageA(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+        switch (fenetre->GetKey()) {
+        case VK_F6: {
+            auto* dialogue = new EtatAfficherInfoDelastage(contexte->valeurDelestage(),
+                                                           donnees.zoneCtx1(), donnees.zoneCtx2(),
+                                                           donnees.zoneCtx3(), donnees.zoneCtx4());
+            dialogue->activer(donnees);
+            fenetre->ResetKey();
+            delete dialogue;
+            break;
+        }
+        case VK_F7:
+            DebugStream::acqFlux(kSource)
+                << "EtatAfficherContexte::activer : RETOUR_GENERAL" << std::endl;
+            resultat = RETOUR_GENERAL;
+            fini = true;
+            break;
+        case VK_F9:
+            resultat = retourParF9(mode);
+            fini = true;
+            break;
+        default:
+            break;
+        }
+    }
+
+    fenetre->Destroy(0);
+    delete fenetre;
+    delete contexte;
+    donnees.contexte(nullptr);
+    return resultat;
+}
+
+EtatAutomateJdd::EtatAutomate
+EtatAfficherContexte::retourParF9(DonneesAutomateJdd::ModeAffichage mode) {
+    const char* ligne = "EtatAfficherContexte::activer : RETOUR_MENU";
+    EtatAutomate resultat = RETOUR_MENU;
+    switch (mode) {
+    case DonneesAutomateJdd::MODE_CHRONO:
+        ligne = "EtatAfficherContexte::activer : AFFICHAGE_CHRONO";
+        resultat = AFFICHAGE_CHRONO;
+        break;
+    case DonneesAutomateJdd::MODE_QTT:
+        ligne = "EtatAfficherContexte::activer : AFFICHAGE_QTT";
+        resultat = AFFICHAGE_QTT;
+        break;
+    case DonneesAutomateJdd::MODE_ANTI_CHRONO:
+        ligne = "EtatAfficherContexte::activer : AFFICHAGE_ANTI_CHRONO";
+        resultat = AFFICHAGE_ANTI_CHRONO;
+        break;
+    case DonneesAutomateJdd::MODE_QTT_FULL_CAN:
+        ligne = "EtatAfficherContexte::activer : AFFICHAGE_QTT_FULL_CAN";
+        resultat = AFFICHAGE_QTT_FULL_CAN;
+        break;
+    default:
+        break;
+    }
+    DebugStream::acqFlux(kSource) << ligne << std::endl;
+    return resultat;
 }

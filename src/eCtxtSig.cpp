@@ -11,7 +11,7 @@
 #include <logscreens/AffichageContexte.h>
 #include <phrasebook/CSentenceExpander.h>
 #include <phrasebook/CThesauRes.h>
-#include <screenbase/GetDisplayText.h>
+#include <screenbase/DisplayText.h>
 
 #include <cstdio>
 #include <limits>

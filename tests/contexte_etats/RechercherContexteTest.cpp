@@ -10,7 +10,7 @@
 #include <logscreens/AffichageContexte.h>
 #include <phrasebook/CThesauRes.h>
 #include <phrasebook/PhraseBook.h>
-#include <screenbase/GetDisplayText.h>
+#include <screenbase/DisplayText.h>
 
 #include <gtest/gtest.h>
 
