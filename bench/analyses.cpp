@@ -83,7 +83,8 @@ public:
             m_tableau.Add(e.get());
             m_evenements.push_back(std::move(e));
         }
-        m_donnees.journalDftCom()->setResultatFiltre(m_tableau);
+        TableauEvenements resultat = m_tableau;
+        m_donnees.journalDftCom()->setResultatFiltre(resultat);
     }
 
     DonneesAutomateJdd& donnees() { return m_donnees; }

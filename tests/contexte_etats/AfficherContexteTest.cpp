@@ -210,7 +210,7 @@ TEST_F(AfficherContexte, TheContextOfAClassicEventIsShownSideBySide) {
     disp.km(1300);
     e.apparition(&app);
     e.disparition(&disp);
-    donnees.journalDftCom()->setResultatFiltre(evts.tableau);
+    evts.filtrer(*donnees.journalDftCom());
     donnees.mode(DonneesAutomateJdd::MODE_CHRONO);
     donnees.numDefaut(0);
     EtatRechercherContexte recherche;
@@ -233,7 +233,7 @@ TEST_F(AfficherContexte, TheSignificantContextOfAFaultIsShown) {
             Classique{12.5f, 2, 10.0f, 255.0f, 255.0f, i == 2 ? 300.0f : 1500.0f}.contexte();
         evts.ajouter(7, 8, 'B').apparition(&app);
     }
-    donnees.journalDftCom()->setResultatFiltre(evts.tableau);
+    evts.filtrer(*donnees.journalDftCom());
     donnees.mode(DonneesAutomateJdd::MODE_QTT);
     donnees.numLID(7);
     donnees.numAbsolu(8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <helvo/Evenement.h>
+#include <helvo/JddObj.h>
 #include <helvo/VaJDD.h>
 #include <helvo/ValeursContexte.h>
 
@@ -24,6 +25,11 @@ struct Evenements {
         return e;
     }
     void ajouterNul() { tableau.Add(nullptr); }
+    // Makes the events the journal's filter result (the journal takes a copy of the array).
+    void filtrer(JddObj& journal) const {
+        TableauEvenements copie = tableau;
+        journal.setResultatFiltre(copie);
+    }
 };
 
 struct Classique {

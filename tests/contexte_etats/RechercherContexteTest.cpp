@@ -204,7 +204,7 @@ protected:
                                          unsigned numDefaut) {
         donnees.mode(mode);
         donnees.numDefaut(numDefaut);
-        donnees.journalDftCom()->setResultatFiltre(evts.tableau);
+        evts.filtrer(*donnees.journalDftCom());
         EtatRechercherContexte etat;
         return etat.activer(donnees, EtatAutomateJdd::AFFICHAGE_CHRONO);
     }

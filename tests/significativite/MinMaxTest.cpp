@@ -331,7 +331,7 @@ TEST(EtatSignificativiteFullCan, GathersTheOccurrencesByFaultAndUnitCode) {
         const ValeursContexte c = contexteVA(app);
         e.apparition(&c);
     }
-    donnees.journalDftCom()->setResultatFiltre(evts.tableau);
+    evts.filtrer(*donnees.journalDftCom());
     donnees.mode(DonneesAutomateJdd::MODE_QTT_FULL_CAN);
     donnees.codeDefaut(evts.proprietaires[0]->codeDefaut());
     donnees.codeUCE(evts.proprietaires[0]->codeUCE());

@@ -224,7 +224,7 @@ protected:
 
     EtatAutomateJdd::EtatAutomate lancer(DonneesAutomateJdd::ModeAffichage mode) {
         donnees.mode(mode);
-        donnees.journalDftCom()->setResultatFiltre(evts.tableau);
+        evts.filtrer(*donnees.journalDftCom());
         Etat etat;
         return etat.activer(donnees, EtatAutomateJdd::AFFICHAGE_QTT);
     }
