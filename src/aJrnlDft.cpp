@@ -5,9 +5,12 @@
 #include "DllEntryPoint.h"
 #include "EtatAfficherAntiChrono.h"
 #include "EtatAfficherChrono.h"
+#include "EtatAfficherContexte.h"
 #include "EtatAfficherQtt.h"
 #include "EtatAfficherQttFullCan.h"
 #include "EtatAutomateJdd.h"
+#include "EtatRechercherContexte.h"
+#include "EtatRechercherSignificativite.h"
 
 #include <debugout/DebugStream.h>
 #include <owl/TModule.h>
@@ -123,10 +126,13 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
     case EtatAutomateJdd::FILTRER:
         break;
     case EtatAutomateJdd::RECHERCHER_CONTEXTE:
+        objet = new EtatRechercherContexte;
         break;
     case EtatAutomateJdd::RECHERCHER_SIGNIFICATIVITE:
+        objet = new EtatRechercherSignificativite;
         break;
     case EtatAutomateJdd::AFFICHAGE_CONTEXTE:
+        objet = new EtatAfficherContexte;
         break;
     case EtatAutomateJdd::NOTIFIER:
         break;
