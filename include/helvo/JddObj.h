@@ -64,6 +64,12 @@ public:
     unsigned int nbOccurence(const std::string& codeDefaut, const std::string& codeUCE) const;
 
 private:
+    // Appends a decoded event and, while it has no disappearance, records it as open.
+    void ajouterEvenement(Evenement* evenement);
+    // Position of the most recent open appearance of this fault, now taken as closed; -1 when
+    // there is none. The same answer as rechercherApparition, without walking the list.
+    int fermerApparition(int numLID, int numAbsolu);
+
     unsigned char m_jddPlein;
     unsigned long m_kmTotal;
     std::string m_nomTable;

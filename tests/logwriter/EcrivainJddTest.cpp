@@ -92,10 +92,10 @@ TEST(EcrivainJdd, BadDescriptionsNameTheirElement) {
     const Cas cas[] = {
         {R"({"enregistrements": []})", "format"},
         {R"({"format": "autre"})", "format"},
-        {R"({"format": "classique", "kmTotl": 1})", "description : clé inconnue \"kmTotl\""},
+        {R"({"format": "classique", "kmTotl": 1})", "description: unknown key \"kmTotl\""},
         {R"({"format": "classique", "jddPlein": 256})", "jddPlein"},
         {R"({"format": "classique", "enregistrements": [{"numAbsolu": 1}]})",
-         "enregistrements[0] : \"numLID\" manque"},
+         "enregistrements[0]: \"numLID\" is missing"},
         {R"({"format": "classique", "enregistrements": [{"numLID": 1, "numAbsolu": 1,
             "valeurs": [{"type": 7, "valeur": 3}]}]})",
          "enregistrements[0].valeurs[0].valeur"},
@@ -106,9 +106,9 @@ TEST(EcrivainJdd, BadDescriptionsNameTheirElement) {
          "enregistrements[0].codeDefaut"},
         {R"({"format": "fullcan", "enregistrements": [{"codeDefaut": 1, "octetUCE": 1,
             "valeurs": [{"type": 1, "valeur": 1, "octets": "00"}]}]})",
-         "enregistrements[0].valeurs[0] : \"valeur\" et \"octets\""},
+         "enregistrements[0].valeurs[0]: \"valeur\" and \"octets\""},
         {R"({"format": "fullcan", "octetsFin": "ABC"})", "octetsFin"},
-        {R"({"format": "fullcan", )", "description : JSON mal formé"},
+        {R"({"format": "fullcan", )", "description: malformed JSON"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.json);

@@ -8,7 +8,7 @@
 #include <string>
 
 // A description that does not say a valid log: the message names the element at fault
-// ("enregistrements[3].valeurs[1].valeur : ...").
+// ("enregistrements[3].valeurs[1].valeur: ...").
 class ErreurDescription : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -10,19 +10,19 @@ using nlohmann::json;
 namespace {
 
 [[noreturn]] void erreur(const std::string& chemin, const std::string& message) {
-    throw ErreurDescription(chemin + " : " + message);
+    throw ErreurDescription(chemin + ": " + message);
 }
 
 void verifierCles(const json& objet, const std::string& chemin,
                   std::initializer_list<const char*> permises) {
     if (!objet.is_object())
-        erreur(chemin, "un objet est attendu");
+        erreur(chemin, "an object is expected");
     for (auto it = objet.begin(); it != objet.end(); ++it) {
         bool connue = it.key() == "note";
         for (const char* cle : permises)
             connue = connue || it.key() == cle;
         if (!connue)
-            erreur(chemin, "clé inconnue \"" + it.key() + "\"");
+            erreur(chemin, "unknown key \"" + it.key() + "\"");
     }
 }
 
@@ -42,7 +42,7 @@ int chiffreHexa(char c) {
 // Bytes given as hexadecimal digits, two per byte, blanks allowed between bytes.
 std::vector<std::uint8_t> octetsHexa(const json& valeur, const std::string& chemin) {
     if (!valeur.is_string())
-        erreur(chemin, "une chaîne de chiffres hexadécimaux est attendue");
+        erreur(chemin, "a string of hexadecimal digits is expected");
     std::vector<std::uint8_t> octets;
     const std::string& texte = valeur.get_ref<const std::string&>();
     for (std::size_t i = 0; i < texte.size();) {
@@ -53,7 +53,7 @@ std::vector<std::uint8_t> octetsHexa(const json& valeur, const std::string& chem
         int fort = chiffreHexa(texte[i]);
         int faible = i + 1 < texte.size() ? chiffreHexa(texte[i + 1]) : -1;
         if (fort < 0 || faible < 0)
-            erreur(chemin, "\"" + texte + "\" n'est pas une suite d'octets en hexadécimal");
+            erreur(chemin, "\"" + texte + "\" is not a sequence of hexadecimal bytes");
         octets.push_back(static_cast<std::uint8_t>(fort * 16 + faible));
         i += 2;
     }
@@ -69,7 +69,7 @@ std::uint32_t naturel(const json& valeur, const std::string& chemin, std::uint32
                                         : valeur.get<std::int64_t>() >= 0 &&
                                               valeur.get<std::int64_t>() <= std::int64_t{max})
             return static_cast<std::uint32_t>(valeur.get<std::uint64_t>());
-        erreur(chemin, valeur.dump() + " n'est pas compris entre 0 et " + std::to_string(max));
+        erreur(chemin, valeur.dump() + " is not between 0 and " + std::to_string(max));
     }
     if (hexaPermis && valeur.is_string()) {
         std::string texte = valeur.get<std::string>();
@@ -84,11 +84,11 @@ std::uint32_t naturel(const json& valeur, const std::string& chemin, std::uint32
         }
         if (ok && v <= max)
             return static_cast<std::uint32_t>(v);
-        erreur(chemin, valeur.dump() + " n'est pas un nombre hexadécimal entre 0 et " +
-                           std::to_string(max));
+        erreur(chemin,
+               valeur.dump() + " is not a hexadecimal number between 0 and " + std::to_string(max));
     }
-    erreur(chemin, hexaPermis ? "un entier ou une chaîne hexadécimale est attendu"
-                              : "un entier est attendu");
+    erreur(chemin, hexaPermis ? "an integer or a string of hexadecimal digits is expected"
+                              : "an integer is expected");
 }
 
 std::uint8_t genre(const json& valeur, const std::string& chemin) {
@@ -97,7 +97,7 @@ std::uint8_t genre(const json& valeur, const std::string& chemin) {
     if (valeur == "disparition")
         return 1;
     if (valeur.is_string())
-        erreur(chemin, "\"apparition\", \"disparition\" ou un octet est attendu");
+        erreur(chemin, "\"apparition\", \"disparition\" or a byte is expected");
     return static_cast<std::uint8_t>(naturel(valeur, chemin, 0xFF));
 }
 
@@ -107,18 +107,18 @@ std::uint8_t typeCalculateur(const json& valeur, const std::string& chemin) {
     if (valeur == "lettre")
         return 1;
     if (valeur.is_string())
-        erreur(chemin, "\"hexa\", \"lettre\" ou un octet est attendu");
+        erreur(chemin, "\"hexa\", \"lettre\" or a byte is expected");
     return static_cast<std::uint8_t>(naturel(valeur, chemin, 0xFF));
 }
 
 ValeurEcrite valeur(const json& objet, const std::string& chemin, bool fullCAN) {
     verifierCles(objet, chemin, {"type", "valeur", "octets"});
     if (!objet.contains("type"))
-        erreur(chemin, "\"type\" manque");
+        erreur(chemin, "\"type\" is missing");
     ValeurEcrite v;
     v.type = static_cast<std::uint8_t>(naturel(objet["type"], sousChemin(chemin, "type"), 0xFF));
     if (objet.contains("valeur") && objet.contains("octets"))
-        erreur(chemin, "\"valeur\" et \"octets\" s'excluent");
+        erreur(chemin, "\"valeur\" and \"octets\" exclude each other");
     if (objet.contains("octets")) {
         v.octets = octetsHexa(objet["octets"], sousChemin(chemin, "octets"));
     } else if (objet.contains("valeur")) {
@@ -131,10 +131,10 @@ ValeurEcrite valeur(const json& objet, const std::string& chemin, bool fullCAN) 
             octets = fullCAN ? encoderValeurFullCan(v.type, nombre.get<double>())
                              : encoderValeurClassique(v.type, nombre.get<double>());
         else
-            erreur(ici, "un nombre ou \"indisponible\" est attendu");
+            erreur(ici, "a number or \"indisponible\" is expected");
         if (!octets)
-            erreur(ici, nombre.dump() + " ne s'écrit pas en valeur de type " +
-                            std::to_string(v.type) + " (donner \"octets\")");
+            erreur(ici, nombre.dump() + " cannot be written as a value of type " +
+                            std::to_string(v.type) + " (give \"octets\")");
         v.octets = *octets;
     }
     return v;
@@ -150,7 +150,7 @@ EnregistrementEcrit enregistrement(const json& objet, const std::string& chemin,
     EnregistrementEcrit e;
     auto requis = [&](const char* cle) -> const json& {
         if (!objet.contains(cle))
-            erreur(chemin, std::string("\"") + cle + "\" manque");
+            erreur(chemin, std::string("\"") + cle + "\" is missing");
         return objet[cle];
     };
     if (fullCAN) {
@@ -177,13 +177,13 @@ EnregistrementEcrit enregistrement(const json& objet, const std::string& chemin,
     if (objet.contains("valeurs")) {
         const json& valeurs = objet["valeurs"];
         if (!valeurs.is_array())
-            erreur(sousChemin(chemin, "valeurs"), "une liste est attendue");
+            erreur(sousChemin(chemin, "valeurs"), "a list is expected");
         for (std::size_t i = 0; i < valeurs.size(); ++i)
             e.valeurs.push_back(
                 valeur(valeurs[i], chemin + ".valeurs[" + std::to_string(i) + "]", fullCAN));
     }
     if (!e.nbValeurs && e.valeurs.size() > 0xFF)
-        erreur(chemin, "plus de 255 valeurs : donner \"nbValeurs\"");
+        erreur(chemin, "more than 255 values: give \"nbValeurs\"");
     return e;
 }
 
@@ -195,11 +195,11 @@ DescriptionJdd lireDescriptionJdd(const json& racine) {
                   "octetsFin", "longueur"});
     DescriptionJdd d;
     if (!racine.contains("format"))
-        erreur("format", "manque (\"classique\" ou \"fullcan\")");
+        erreur("format", "missing (\"classique\" or \"fullcan\")");
     if (racine["format"] == "fullcan")
         d.fullCAN = true;
     else if (racine["format"] != "classique")
-        erreur("format", "\"classique\" ou \"fullcan\" est attendu");
+        erreur("format", "\"classique\" or \"fullcan\" is expected");
     if (racine.contains("jddPlein"))
         d.jddPlein = static_cast<std::uint8_t>(naturel(racine["jddPlein"], "jddPlein", 0xFF));
     if (racine.contains("kmTotal"))
@@ -210,14 +210,14 @@ DescriptionJdd lireDescriptionJdd(const json& racine) {
     if (racine.contains("enregistrements")) {
         const json& liste = racine["enregistrements"];
         if (!liste.is_array())
-            erreur("enregistrements", "une liste est attendue");
+            erreur("enregistrements", "a list is expected");
         d.enregistrements.reserve(liste.size());
         for (std::size_t i = 0; i < liste.size(); ++i)
             d.enregistrements.push_back(
                 enregistrement(liste[i], "enregistrements[" + std::to_string(i) + "]", d.fullCAN));
     }
     if (!d.nbEnregistrements && d.enregistrements.size() > 0xFFFF)
-        erreur("enregistrements", "plus de 65535 enregistrements : donner \"nbEnregistrements\"");
+        erreur("enregistrements", "more than 65535 records: give \"nbEnregistrements\"");
     if (racine.contains("octetsFin"))
         d.octetsFin = octetsHexa(racine["octetsFin"], "octetsFin");
     if (racine.contains("longueur"))
@@ -230,7 +230,7 @@ DescriptionJdd lireDescriptionJdd(const std::string& texte) {
     try {
         racine = json::parse(texte);
     } catch (const json::parse_error& e) {
-        throw ErreurDescription(std::string("description : JSON mal formé : ") + e.what());
+        throw ErreurDescription(std::string("description: malformed JSON: ") + e.what());
     }
     return lireDescriptionJdd(racine);
 }
