@@ -1,0 +1,60 @@
+#pragma once
+
+#include <helvo/Export.h>
+#include <screenbase/C_RTWndBase.h>
+#include <screenbase/ModeleListe.h>
+
+#include <string>
+#include <vector>
+
+// What the two fault-log list windows share: the title, the current mileage and the log-full
+// flag, the columns, the selection, the keys. Only the rows in view are drawn, and moves cost
+// the same whatever the number of rows, so 65,535 rows open and scroll at once.
+//
+// Keys reported by GetKey(): F1 112 (filters), F6 117 (detail of the selected row), F7 118
+// (leave), F9 120 (menu). Up/Down, PgUp/PgDn, Home/End move the selection.
+class HELVO_EXPORT FenetreListeJDD : public C_RTWndBase {
+public:
+    explicit FenetreListeJDD(TWindow* parent);
+
+    void titre(const std::string& titre) { titreEcran(titre); }
+    // Shows the mileage columns (the default).
+    void afficheKm(bool afficher);
+    bool afficheKm() const { return m_afficheKm; }
+    void kmCourant(unsigned long km);
+    void journalPlein(unsigned char plein);
+
+    void selection(int ligne);
+    int selection() const { return m_modele.selection(); }
+    virtual int nombreLignes() const = 0;
+
+protected:
+    struct Colonne {
+        std::string entete;
+        int largeur;    // 0: takes the room left
+        int alignement; // -1 left, 0 centre, 1 right
+    };
+    virtual std::vector<Colonne> colonnes() const = 0;
+    virtual std::vector<std::string> cellules(int ligne) const = 0;
+    // To call after rows were added.
+    void lignesAjoutees();
+
+    std::vector<ToucheFenetre> touchesFenetre() const override;
+    bool toucheInterne(WPARAM vk) override;
+    void dessinerCorps(Peintre& corps) override;
+
+    // Dictionary words of the lists.
+    static std::string mot(long numero);
+    static std::string nombre(unsigned long valeur);
+    static std::string kilometrage(unsigned long km, bool present);
+
+private:
+    int lignesVisibles() const;
+
+    ModeleListe m_modele;
+    bool m_afficheKm = true;
+    bool m_kmDonne = false;
+    unsigned long m_kmCourant = 0;
+    bool m_pleinDonne = false;
+    bool m_plein = false;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <helvo/Export.h>
+#include <owl/TWindow.h>
+#include <screenbase/Peintre.h>
+
+#include <string>
+#include <vector>
+
+// What every screen shares: the frame and the way keys reach it.
+//
+//   line 0        the four header zones (display codes rendered)
+//   line 1        the host's header text (SCREENBASE_GlobalExternalData::texteEnTeteHote)
+//   line 2        the title
+//   line 3        a rule
+//   lines 4..h-4  the body, drawn by the screen
+//   line h-3      a rule
+//   line h-2      the help text
+//   line h-1      the key bar: only the keys the screen accepts, with their labels
+//
+// A terminal smaller than kColonnesMin x kLignesMin shows a message asking for a larger one
+// instead, and keys are ignored until it is enlarged.
+class HELVO_EXPORT EcranCadre : public TWindow {
+public:
+    static constexpr int kLignesMin = 14;
+    static constexpr int kColonnesMin = 60;
+    // Lines of the frame around the body.
+    static constexpr int kLignesCadre = 7;
+
+    explicit EcranCadre(TWindow* parent);
+
+    void zonesEnTete(const std::string& z1, const std::string& z2, const std::string& z3,
+                     const std::string& z4);
+    void titreEcran(const std::string& titre);
+    const std::string& titreEcran() const { return m_titre; }
+    void aideEcran(const std::string& aide);
+    const std::string& aideEcran() const { return m_aide; }
+
+    void dessiner(Terminal& terminal) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    static bool tropPetit(const Terminal& terminal);
+    // Lines of the body on the session's terminal as it is now.
+    static int hauteurCorps();
+    static int largeurCorps();
+
+protected:
+    struct EntreeBarre {
+        std::string touche;
+        std::string libelle;
+    };
+    virtual std::vector<EntreeBarre> barreTouches() const = 0;
+    virtual void dessinerCorps(Peintre& corps) = 0;
+    virtual void toucheRecue(WPARAM vk) = 0;
+    virtual void caractereRecu(char32_t c) { (void)c; }
+
+    // The screen changed: it is drawn again before the next wait.
+    void invalider();
+    // Puts the screen on top of the modal stack (giving it a handle first).
+    void afficherEcran();
+    void masquerEcran();
+    bool estAffiche() const;
+
+    // The text written by the print key.
+    void imprimer();
+
+private:
+    void dessinerTropPetit(Terminal& terminal);
+
+    std::string m_zones[4];
+    std::string m_titre;
+    std::string m_aide;
+};

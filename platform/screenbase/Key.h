@@ -1,0 +1,18 @@
+#pragma once
+
+#include <helvo/Export.h>
+
+// A key code of the dialogs, menus and notifications (CodesTouches.h), filled with the key that
+// closed a notification.
+class HELVO_EXPORT Key {
+public:
+    Key() = default;
+    explicit Key(int code) : m_code(code) {}
+
+    int GetCode() const { return m_code; }
+    void SetCode(int code) { m_code = code; }
+    bool operator==(int code) const { return m_code == code; }
+
+private:
+    int m_code = 0;
+};

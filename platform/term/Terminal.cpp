@@ -1,0 +1,3 @@
+#include <term/Terminal.h>
+
+Terminal::~Terminal() = default;

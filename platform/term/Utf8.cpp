@@ -1,0 +1,170 @@
+#include <term/Utf8.h>
+
+namespace utf8 {
+
+char32_t lireCaractere(std::string_view t, std::size_t& pos) {
+    auto octet = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    unsigned char c = octet(pos);
+    int suite = 0;
+    char32_t valeur = 0;
+    char32_t minimum = 0;
+    if (c < 0x80) {
+        ++pos;
+        return c;
+    } else if ((c & 0xE0) == 0xC0) {
+        suite = 1;
+        valeur = c & 0x1F;
+        minimum = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        suite = 2;
+        valeur = c & 0x0F;
+        minimum = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        suite = 3;
+        valeur = c & 0x07;
+        minimum = 0x10000;
+    } else {
+        ++pos;
+        return 0xFFFD;
+    }
+    if (pos + static_cast<std::size_t>(suite) >= t.size()) {
+        ++pos;
+        return 0xFFFD;
+    }
+    for (int i = 1; i <= suite; ++i) {
+        unsigned char s = octet(pos + static_cast<std::size_t>(i));
+        if ((s & 0xC0) != 0x80) {
+            ++pos;
+            return 0xFFFD;
+        }
+        valeur = (valeur << 6) | (s & 0x3F);
+    }
+    pos += static_cast<std::size_t>(suite) + 1;
+    if (valeur < minimum || valeur > 0x10FFFF || (valeur >= 0xD800 && valeur <= 0xDFFF))
+        return 0xFFFD;
+    return valeur;
+}
+
+std::string encoder(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+int largeurCaractere(char32_t c) {
+    if ((c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+        (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+        (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B || c == 0x200D)
+        return 0;
+    if ((c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+        (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+        (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+        (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+        (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
+        (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD))
+        return 2;
+    return 1;
+}
+
+int largeurTexte(std::string_view texte) {
+    int largeur = 0;
+    std::size_t pos = 0;
+    while (pos < texte.size())
+        largeur += largeurCaractere(lireCaractere(texte, pos));
+    return largeur;
+}
+
+std::string tronquer(std::string_view texte, int largeur) {
+    if (largeur <= 0)
+        return {};
+    if (largeurTexte(texte) <= largeur)
+        return std::string(texte);
+    // Room for the ellipsis in the last column.
+    std::string resultat;
+    int utilise = 0;
+    std::size_t pos = 0;
+    while (pos < texte.size()) {
+        std::size_t debut = pos;
+        int l = largeurCaractere(lireCaractere(texte, pos));
+        if (utilise + l > largeur - 1)
+            break;
+        resultat.append(texte.substr(debut, pos - debut));
+        utilise += l;
+    }
+    resultat += "\xE2\x80\xA6";
+    return resultat;
+}
+
+std::string ajuster(std::string_view texte, int largeur, int alignement) {
+    std::string t = tronquer(texte, largeur);
+    int manque = largeur - largeurTexte(t);
+    if (manque <= 0)
+        return t;
+    int avant = alignement < 0 ? 0 : (alignement == 0 ? manque / 2 : manque);
+    return std::string(static_cast<std::size_t>(avant), ' ') + t +
+           std::string(static_cast<std::size_t>(manque - avant), ' ');
+}
+
+std::string sansControles(std::string_view texte) {
+    std::string s(texte);
+    for (char& c : s) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F)
+            c = ' ';
+    }
+    return s;
+}
+
+std::string couperEnLignes(std::string_view texte, int largeur, std::string* reste) {
+    std::string ligne;
+    int utilise = 0;
+    std::size_t pos = 0;
+    std::size_t dernierBlanc = std::string::npos; // in ligne
+    std::size_t blancSource = 0;                  // in texte, just after that blank
+    while (pos < texte.size()) {
+        std::size_t debut = pos;
+        char32_t c = lireCaractere(texte, pos);
+        if (c == '\n') {
+            if (reste)
+                *reste = std::string(texte.substr(pos));
+            return ligne;
+        }
+        int l = largeurCaractere(c);
+        if (utilise + l > largeur && utilise > 0) {
+            if (dernierBlanc != std::string::npos) {
+                ligne.resize(dernierBlanc);
+                if (reste)
+                    *reste = std::string(texte.substr(blancSource));
+            } else if (reste) {
+                *reste = std::string(texte.substr(debut));
+            }
+            return ligne;
+        }
+        if (c == ' ') {
+            dernierBlanc = ligne.size();
+            blancSource = pos;
+        }
+        ligne.append(texte.substr(debut, pos - debut));
+        utilise += l;
+    }
+    if (reste)
+        reste->clear();
+    return ligne;
+}
+
+} // namespace utf8

@@ -1,0 +1,3 @@
+#include <win/RecepteurMessages.h>
+
+RecepteurMessages::~RecepteurMessages() = default;
