@@ -9,6 +9,7 @@
 #include "EtatAfficherQtt.h"
 #include "EtatAfficherQttFullCan.h"
 #include "EtatAutomateJdd.h"
+#include "EtatChoisirFiltres.h"
 #include "EtatRechercherContexte.h"
 #include "EtatRechercherSignificativite.h"
 
@@ -122,6 +123,7 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
         objet = new EtatAfficherQttFullCan;
         break;
     case EtatAutomateJdd::CHOISIR_FILTRES:
+        objet = new EtatChoisirFiltres;
         break;
     case EtatAutomateJdd::FILTRER:
         break;
