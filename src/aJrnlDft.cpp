@@ -10,6 +10,10 @@
 #include "EtatAfficherQttFullCan.h"
 #include "EtatAutomateJdd.h"
 #include "EtatChoisirFiltres.h"
+#include "EtatChoisirPresentation.h"
+#include "EtatFiltrer.h"
+#include "EtatInitialiser.h"
+#include "EtatNotifier.h"
 #include "EtatRechercherContexte.h"
 #include "EtatRechercherSignificativite.h"
 
@@ -107,8 +111,10 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
     // assertion of allouerNouvelEtat.
     switch (etat) {
     case EtatAutomateJdd::INITIALISER:
+        objet = new EtatInitialiser;
         break;
     case EtatAutomateJdd::CHOISIR_PRESENTATION:
+        objet = new EtatChoisirPresentation;
         break;
     case EtatAutomateJdd::AFFICHAGE_CHRONO:
         objet = new EtatAfficherChrono;
@@ -126,6 +132,7 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
         objet = new EtatChoisirFiltres;
         break;
     case EtatAutomateJdd::FILTRER:
+        objet = new EtatFiltrer;
         break;
     case EtatAutomateJdd::RECHERCHER_CONTEXTE:
         objet = new EtatRechercherContexte;
@@ -137,6 +144,7 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
         objet = new EtatAfficherContexte;
         break;
     case EtatAutomateJdd::NOTIFIER:
+        objet = new EtatNotifier;
         break;
     default:
         break;
