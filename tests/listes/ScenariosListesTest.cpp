@@ -253,7 +253,7 @@ TEST_F(ScenarioListe, TheScreenShowsTheZonesTitleAndRows) {
         {"antichrono", [] { return std::make_unique<EtatAfficherAntiChrono>(); }, true, 21115,
          "premier"},
         {"qttFullCan", [] { return std::make_unique<EtatAfficherQttFullCan>(); }, true, 15459,
-         "premier"},
+         "4123"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
