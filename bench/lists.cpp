@@ -1,11 +1,16 @@
 // The rows of each list for a full filter result: 65,535 events spread over 5,000 faults.
 
+#include "EtatAfficherAntiChrono.h"
+#include "EtatAfficherChrono.h"
 #include "EtatAfficherQtt.h"
+#include "EtatAfficherQttFullCan.h"
 #include "TriQuantite.h"
 
 #include <debugout/DebugStream.h>
 #include <helvo/Evenement.h>
 #include <helvo/ValeursContexte.h>
+#include <logscreens/TFenetreJDD.h>
+#include <logscreens/TFenetreJDDFullCan.h>
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +88,56 @@ void BM_TriParOccurence(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TriParOccurence)->Unit(benchmark::kMillisecond);
+
+// The rows of each list as its state builds them, into a window that is not shown.
+
+void BM_LignesChrono(benchmark::State& state) {
+    DebugStream::desactiver();
+    GrandJournal journal(false);
+    for (auto _ : state) {
+        TFenetreJDD fenetre(nullptr);
+        EtatAfficherChrono::ajouterLignes(fenetre, journal.tableau());
+        benchmark::DoNotOptimize(fenetre.nombreLignes());
+    }
+}
+BENCHMARK(BM_LignesChrono)->Unit(benchmark::kMillisecond);
+
+void BM_LignesAntiChrono(benchmark::State& state) {
+    DebugStream::desactiver();
+    GrandJournal journal(true);
+    for (auto _ : state) {
+        TFenetreJDDFullCan fenetre(nullptr, AffichageJDDFullCan::AFFICHAGE_EVENEMENTS);
+        EtatAfficherAntiChrono::ajouterLignes(fenetre, journal.tableau());
+        benchmark::DoNotOptimize(fenetre.nombreLignes());
+    }
+}
+BENCHMARK(BM_LignesAntiChrono)->Unit(benchmark::kMillisecond);
+
+void BM_LignesQtt(benchmark::State& state) {
+    DebugStream::desactiver();
+    GrandJournal journal(false);
+    for (auto _ : state) {
+        TFenetreJDD fenetre(nullptr);
+        TableauTriQuantite lignes;
+        EtatAfficherQtt::triParQuantite(lignes, journal.tableau());
+        EtatAfficherQtt::ajouterLignes(fenetre, lignes);
+        benchmark::DoNotOptimize(fenetre.nombreLignes());
+    }
+}
+BENCHMARK(BM_LignesQtt)->Unit(benchmark::kMillisecond);
+
+void BM_LignesQttFullCan(benchmark::State& state) {
+    DebugStream::desactiver();
+    GrandJournal journal(true);
+    for (auto _ : state) {
+        TFenetreJDDFullCan fenetre(nullptr, AffichageJDDFullCan::AFFICHAGE_QUANTITE);
+        TableauTriQuantite lignes;
+        EtatAfficherQtt::triParOccurence(lignes, journal.tableau());
+        EtatAfficherQttFullCan::ajouterLignes(fenetre, lignes);
+        benchmark::DoNotOptimize(fenetre.nombreLignes());
+    }
+}
+BENCHMARK(BM_LignesQttFullCan)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

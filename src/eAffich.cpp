@@ -1,15 +1,28 @@
 // List states: the chronological and anti-chronological lists, and the two lists by quantity.
 
+#include "EtatAfficherAntiChrono.h"
+#include "EtatAfficherChrono.h"
 #include "EtatAfficherQtt.h"
+#include "EtatAfficherQttFullCan.h"
 #include "TriQuantite.h"
 
 #include <debugout/DebugStream.h>
 #include <helvo/DonneesAutomateJdd.h>
+#include <logscreens/AffichageJDD.h>
+#include <logscreens/AffichageJDDFullCan.h>
+#include <logscreens/TFenetreJDD.h>
+#include <logscreens/TFenetreJDDFullCan.h>
+#include <phrasebook/CSentenceExpander.h>
+#include <phrasebook/CThesauRes.h>
+#include <screenbase/DisplayText.h>
 #include <win/Win.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -22,6 +35,23 @@ constexpr int TOUCHE_F1 = 112;
 constexpr int TOUCHE_F6 = 117;
 constexpr int TOUCHE_F7 = 118;
 constexpr int TOUCHE_F9 = 120;
+
+const char* const DICO = "DIAGPH";
+constexpr long PHRASE_TITRE_CHRONO = 8392;
+constexpr long PHRASE_TITRE_ANTI_CHRONO = 21115;
+constexpr long PHRASE_TITRE_QUANTITE = 15459;
+constexpr long PHRASE_DEFAUT = 21116;
+constexpr long PHRASE_NOMBRE = 32163;
+constexpr long PHRASE_LISTE_VIDE = 23346;
+
+std::string textePhrase(long numero) {
+    return CThesauRes(numero, DICO).GetText();
+}
+
+// The screens show the fault and unit types as 1 or 2.
+int typeAffiche(int valeur) {
+    return valeur == 1 ? 1 : 2;
+}
 
 // What identifies a fault in the lists by quantity: the fields that TriQuantite::operator==
 // compares.
@@ -237,3 +267,277 @@ executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& 
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherChrono
+
+namespace {
+
+const LignesTrace LIGNES_CHRONO = {
+    "EtatAfficherChrono::activer",
+    "EtatAfficherChrono::activer : sortie par touche F1 : demande de filtre",
+    "EtatAfficherChrono::activer : sortie par touche F6",
+    "EtatAfficherChrono::activer : sortie par touche F7",
+    "EtatAfficherChrono::activer : sortie par touche F9",
+};
+
+std::uint64_t cleLidAbsolu(const Evenement& e) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.numLID())) << 32) |
+           static_cast<std::uint32_t>(e.numAbsolu());
+}
+
+} // namespace
+
+EtatAfficherChrono::EtatAfficherChrono() : EtatAutomateJdd(AFFICHAGE_CHRONO) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherChrono::activer(DonneesAutomateJdd& donnees,
+                                                          EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    DebugStream::acqFlux(SOURCE) << LIGNES_CHRONO.nom << std::endl;
+    const TableauEvenements evenements(donnees.resultatFiltre());
+
+    auto fenetre = std::make_unique<TFenetreJDD>(donnees.fenetreMere());
+    preparerFenetre(*fenetre, donnees);
+    fenetre->kmCourant(donnees.kmTotal());
+    fenetre->journalPlein(donnees.jddPlein());
+    fenetre->titre(textePhrase(PHRASE_TITRE_CHRONO));
+    fenetre->afficheKm(true);
+    ajouterLignes(*fenetre, evenements);
+
+    return executerListe(*fenetre, donnees, LIGNES_CHRONO, DonneesAutomateJdd::MODE_CHRONO,
+                         DonneesAutomateJdd::MODE_QTT, [&donnees](TFenetreJDD& f, EtatAutomate) {
+                             donnees.numLID(f.numLID());
+                             donnees.numAbsolu(f.numAbsolu());
+                         });
+}
+
+void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
+                                       const TableauEvenements& p_evenements) {
+    // The appearance count of every fault, counted once for all the rows.
+    std::unordered_map<std::uint64_t, unsigned int> apparitions;
+    apparitions.reserve(p_evenements.size());
+    for (const Evenement* e : p_evenements)
+        if (e && e->apparition())
+            ++apparitions[cleLidAbsolu(*e)];
+
+    for (const Evenement* e : p_evenements) {
+        if (!e)
+            continue;
+        AffichageJDD ligne;
+        ligne.numLID(e->numLID());
+        ligne.numAbsolu(e->numAbsolu());
+        ligne.libelleDefaut(GetDisplayText(e->libelleDefaut()));
+        ligne.defautPermanent(e->disparition() == nullptr);
+        auto compte = apparitions.find(cleLidAbsolu(*e));
+        ligne.nbApparitions(compte == apparitions.end() ? 0u : compte->second);
+        ligne.estApparu(e->apparition() != nullptr);
+        ligne.kmApparition(e->apparition() ? e->apparition()->km() : 0);
+        ligne.aDisparu(e->disparition() != nullptr);
+        ligne.kmDisparition(e->disparition() ? e->disparition()->km() : 0);
+        p_fenetre.ajouteDefaut(ligne);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherAntiChrono
+
+namespace {
+
+const LignesTrace LIGNES_ANTI_CHRONO = {
+    "EtatAfficherAntiChrono::activer",
+    "EtatAfficherAntiChrono::activer : sortie par touche F1 : demande de filtre",
+    "EtatAfficherAntiChrono::activer : sortie par touche F6",
+    "EtatAfficherAntiChrono::activer : sortie par touche F7",
+    "EtatAfficherAntiChrono::activer : sortie par touche F9",
+};
+
+// Saved on F6 by the FullCAN lists: the selected fault's code and unit.
+void sauverCodes(DonneesAutomateJdd& donnees, const TFenetreJDDFullCan& fenetre) {
+    donnees.codeDefaut(fenetre.codeDefaut());
+    donnees.codeUCE(fenetre.codeUCE());
+}
+
+} // namespace
+
+EtatAfficherAntiChrono::EtatAfficherAntiChrono() : EtatAutomateJdd(AFFICHAGE_ANTI_CHRONO) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherAntiChrono::activer(DonneesAutomateJdd& donnees,
+                                                              EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    DebugStream::acqFlux(SOURCE) << LIGNES_ANTI_CHRONO.nom << std::endl;
+    const TableauEvenements evenements(donnees.resultatFiltre());
+
+    auto fenetre = std::make_unique<TFenetreJDDFullCan>(donnees.fenetreMere(),
+                                                        AffichageJDDFullCan::AFFICHAGE_EVENEMENTS);
+    preparerFenetre(*fenetre, donnees);
+    fenetre->titre(textePhrase(PHRASE_TITRE_ANTI_CHRONO));
+    ajouterLignes(*fenetre, evenements);
+
+    return executerListe(
+        *fenetre, donnees, LIGNES_ANTI_CHRONO, DonneesAutomateJdd::MODE_ANTI_CHRONO,
+        DonneesAutomateJdd::MODE_QTT_FULL_CAN,
+        [&donnees](TFenetreJDDFullCan& f, EtatAutomate) { sauverCodes(donnees, f); });
+}
+
+void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
+                                           const TableauEvenements& p_evenements) {
+    CSentenceExpander expandeur;
+    for (std::size_t i = p_evenements.size(); i-- > 0;) {
+        const Evenement* e = p_evenements[i];
+        if (!e)
+            continue;
+        AffichageJDDFullCan ligne;
+        ligne.codeFormate(e->codeDefautFormate());
+        ligne.libelleUCE(e->libelleUCE());
+        ligne.codeUCE(e->codeUCE());
+        ligne.typeEvenement(typeAffiche(e->typeEvenement()));
+        ligne.typeDefaut(typeAffiche(e->typeDefaut()));
+        ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
+        expandeur.clearText();
+        expandeur.concatCode(PHRASE_DEFAUT, DICO);
+        expandeur.concatFreeText(" (");
+        expandeur.concatFreeText(e->codeDefaut().c_str());
+        expandeur.concatFreeText(") : ");
+        expandeur << e->libelleDefaut();
+        ligne.libelleDefaut(expandeur.getText());
+        ligne.kmDefaut(e->kmDefaut());
+        p_fenetre.ajouteDefaut(ligne);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherQtt
+
+namespace {
+
+const LignesTrace LIGNES_QTT = {
+    "EtatAfficherQtt::activer",
+    "EtatAfficherQtt::activer : sortie par touche F1 : demande de filtre",
+    "EtatAfficherQtt::activer : sortie par touche F6",
+    "EtatAfficherQtt::activer : sortie par touche F7",
+    "EtatAfficherQtt::activer : sortie par touche F9",
+};
+
+// Faults of these LIDs are never shown as permanent in the list by quantity.
+bool lidNonPermanent(int numLID) {
+    return numLID == 0x83 || numLID == 0x85 || numLID == 0x88;
+}
+
+} // namespace
+
+EtatAfficherQtt::EtatAfficherQtt() : EtatAutomateJdd(AFFICHAGE_QTT) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherQtt::activer(DonneesAutomateJdd& donnees,
+                                                       EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    DebugStream::acqFlux(SOURCE) << LIGNES_QTT.nom << std::endl;
+    const TableauEvenements evenements(donnees.resultatFiltre());
+
+    auto fenetre = std::make_unique<TFenetreJDD>(donnees.fenetreMere());
+    preparerFenetre(*fenetre, donnees);
+    fenetre->kmCourant(donnees.kmTotal());
+    fenetre->journalPlein(donnees.jddPlein());
+    fenetre->titre(textePhrase(PHRASE_TITRE_QUANTITE));
+    fenetre->afficheKm(false);
+
+    TableauTriQuantite lignes;
+    triParQuantite(lignes, evenements);
+    ajouterLignes(*fenetre, lignes);
+
+    return executerListe(*fenetre, donnees, LIGNES_QTT, DonneesAutomateJdd::MODE_CHRONO,
+                         DonneesAutomateJdd::MODE_QTT,
+                         [&donnees](TFenetreJDD& f, EtatAutomate suivant) {
+                             donnees.numLID(f.numLID());
+                             donnees.numAbsolu(f.numAbsolu());
+                             if (suivant == RECHERCHER_SIGNIFICATIVITE)
+                                 DebugStream::acqFlux(SOURCE)
+                                     << "EtatAfficherQtt::activer LID : " << f.numLID()
+                                     << ", absolu : " << f.numAbsolu() << std::endl;
+                         });
+}
+
+void EtatAfficherQtt::ajouterLignes(TFenetreJDD& p_fenetre, const TableauTriQuantite& p_lignes) {
+    for (const TriQuantite& t : p_lignes) {
+        const Evenement* e = t.evenement();
+        AffichageJDD ligne;
+        ligne.numLID(e->numLID());
+        ligne.numAbsolu(e->numAbsolu());
+        ligne.libelleDefaut(GetDisplayText(e->libelleDefaut()));
+        ligne.defautPermanent(!lidNonPermanent(e->numLID()));
+        ligne.nbApparitions(t.apparitions());
+        p_fenetre.ajouteDefaut(ligne);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherQttFullCan
+
+namespace {
+
+const LignesTrace LIGNES_QTT_FULL_CAN = {
+    "EtatAfficherQttFullCan::activer",
+    "EtatAfficherQttFullCan::activer : sortie par touche F1 : demande de filtre",
+    "EtatAfficherQttFullCan::activer : sortie par touche F6",
+    "EtatAfficherQttFullCan::activer : sortie par touche F7",
+    "EtatAfficherQttFullCan::activer : sortie par touche F9",
+};
+
+} // namespace
+
+EtatAfficherQttFullCan::EtatAfficherQttFullCan() : EtatAutomateJdd(AFFICHAGE_QTT_FULL_CAN) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherQttFullCan::activer(DonneesAutomateJdd& donnees,
+                                                              EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    DebugStream::acqFlux(SOURCE) << LIGNES_QTT_FULL_CAN.nom << std::endl;
+    const TableauEvenements evenements(donnees.resultatFiltre());
+
+    auto fenetre = std::make_unique<TFenetreJDDFullCan>(donnees.fenetreMere(),
+                                                        AffichageJDDFullCan::AFFICHAGE_QUANTITE);
+    preparerFenetre(*fenetre, donnees);
+    fenetre->titre(textePhrase(PHRASE_TITRE_QUANTITE));
+    fenetre->afficheKm(false);
+
+    TableauTriQuantite lignes;
+    EtatAfficherQtt::triParOccurence(lignes, evenements);
+    if (lignes.empty()) {
+        donnees.phraseNotification(textePhrase(PHRASE_LISTE_VIDE));
+        return NOTIFIER;
+    }
+    ajouterLignes(*fenetre, lignes);
+
+    return executerListe(
+        *fenetre, donnees, LIGNES_QTT_FULL_CAN, DonneesAutomateJdd::MODE_ANTI_CHRONO,
+        DonneesAutomateJdd::MODE_QTT_FULL_CAN,
+        [&donnees](TFenetreJDDFullCan& f, EtatAutomate) { sauverCodes(donnees, f); });
+}
+
+void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
+                                           const TableauTriQuantite& p_lignes) {
+    CSentenceExpander expandeur;
+    char nombre[16];
+    for (const TriQuantite& t : p_lignes) {
+        const Evenement* e = t.evenement();
+        AffichageJDDFullCan ligne;
+        ligne.nbrDefaut(t.occurences());
+        ligne.codeUCE(e->codeUCE());
+        ligne.codeDefaut(e->codeDefaut());
+        ligne.codeFormate(e->codeDefautFormate());
+        ligne.libelleUCE(e->libelleUCE());
+        ligne.typeDefaut(typeAffiche(e->typeDefaut()));
+        ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
+        std::snprintf(nombre, sizeof nombre, "%u", t.occurences());
+        expandeur.clearText();
+        expandeur.concatCode(PHRASE_NOMBRE, DICO);
+        expandeur.concatFreeText(" (");
+        expandeur.concatFreeText(nombre);
+        expandeur.concatFreeText(") : ");
+        expandeur.concatCode(PHRASE_DEFAUT, DICO);
+        expandeur.concatFreeText(" (");
+        expandeur.concatFreeText(e->codeDefaut().c_str());
+        expandeur.concatFreeText(") : ");
+        expandeur << e->libelleDefaut();
+        ligne.libelleDefaut(expandeur.getText());
+        p_fenetre.ajouteDefaut(ligne);
+    }
+}

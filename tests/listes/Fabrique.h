@@ -42,6 +42,26 @@ public:
         return garder(std::move(e));
     }
 
+    // A FullCAN event: raw code and unit byte as read, one context (appearance or
+    // disappearance).
+    Evenement* ajouterFullCan(unsigned short code, unsigned char octetUCE,
+                              Evenement::TypeCalculateur type, bool apparition,
+                              unsigned long km = 5000, const std::string& libelle = "",
+                              const std::string& libelleUCE = "") {
+        auto e = std::make_unique<Evenement>();
+        e->codeFullCan(code, octetUCE, type);
+        e->kmDefaut(km);
+        e->libelleDefaut(libelle);
+        e->libelleUCE(libelleUCE);
+        ValeursContexte v;
+        v.km(km);
+        if (apparition)
+            e->apparition(&v);
+        else
+            e->disparition(&v);
+        return garder(std::move(e));
+    }
+
     Evenement* garder(std::unique_ptr<Evenement> e) {
         Evenement* p = e.get();
         m_evenements.push_back(std::move(e));
