@@ -145,6 +145,8 @@ TEST_F(HelvoCli, UnLancementNormalSortAZero) {
     EXPECT_EQ(lancer({"--config", ini, "--debug-log", "debug.log", "--keys", "F7", "x.bin"}).code,
               0);
     EXPECT_TRUE(fs::exists(m_dossier / "debug.log"));
+    // A database named must be an SQLite file: the sample one.
+    fs::copy_file(fs::path(HELVO_DATA_DIR) / "helvo.db", m_dossier / "h.db");
     EXPECT_EQ(
         lancer({"run", "--fullcan", "--vehicle", "V1", "--db", "h.db", "--keys", "F9", "x.bin"})
             .code,
