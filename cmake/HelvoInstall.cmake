@@ -40,5 +40,14 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/HelvoConfigVersion.
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/HelvoConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/HelvoConfigVersion.cmake DESTINATION ${HELVO_INSTALL_CMAKEDIR})
 
+# The pkg-config file finds the prefix from its own place, so that the package still works when
+# installed with `cmake --install --prefix` elsewhere than the configured prefix, or moved.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(HELVO_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH HELVO_PC_VERS_PREFIX "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+  string(REGEX REPLACE "/$" "" HELVO_PC_VERS_PREFIX "${HELVO_PC_VERS_PREFIX}")
+  set(HELVO_PC_PREFIX "\${pcfiledir}/${HELVO_PC_VERS_PREFIX}")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/helvo.pc.in ${CMAKE_CURRENT_BINARY_DIR}/helvo.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/helvo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -56,7 +56,7 @@ demarrer_tmux() {
         exit 77
     }
     "${TMUX_CMD[@]}" new-session -d -s t -x "$LARGEUR" -y "$HAUTEUR" \
-        -e LC_ALL=C.UTF-8 -e PS1='PRET$ ' -e TERM=screen sh
+        -e LC_ALL=C.UTF-8 -e PS1='PRET$ ' -e TERM=screen bash --norc --noprofile
     # Keys sent by send-keys are never split, but be sure that tmux adds no delay of its own.
     "${TMUX_CMD[@]}" set-option -g escape-time 0 >/dev/null
 }

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Classic sample log: the menu, both lists, the context of an event (F6 from the time-order
+# list), the significance of a fault (F6 from the quantity list), F9 back at every depth and
+# F7 out from a list, from a context and from the menu.
+. "$(dirname "$0")/lib.sh"
+demarrer_tmux
+
+etape "menu, chronological list, context, back"
+lancer_helvo --config "$BUILD/helvo.ini"
+attendre "Choix de la présentation" "1. Liste chronologique des événements" \
+    "2. Liste des défauts par nombre d'apparitions" "Entrée Valider" "F7 Quitter" "F9 Retour"
+touches Enter
+attendre "Journal des défauts : ordre chronologique" "Kilométrage : 140255 km" \
+    "Feu stop : circuit ouvert" "Ligne 1 / 68" "F1 Filtres" "F6 Détail" "F9 Menu"
+touches Down
+attendre "Ligne 2 / 68"
+touches F6
+attendre "Contexte du défaut" "Défaut : Injecteur cylindre 1 : circuit ouvert" "Tension batterie" \
+    "Première apparition : 12120 km"
+absent "F6 Délestage"
+touches F9
+# Back on the same line.
+attendre "Journal des défauts : ordre chronologique" "Ligne 2 / 68"
+touches F9
+attendre "Choix de la présentation"
+
+etape "quantity list, significance, back"
+touches Down
+touches Enter
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / 33" "Injecteur cylindre 1 : circuit ouvert"
+touches F6
+attendre "Contexte significatif" "Défaut : Injecteur cylindre 1 : circuit ouvert" \
+    "Tempérée (0 à 35 °C)"
+touches F9
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / 33"
+touches F7
+attendre_fin
+verifier_sortie F7
+for ligne in EtatAfficherChrono EtatRechercherContexte EtatAfficherContexte EtatAfficherQtt \
+    EtatRechercherSignificativite; do
+    journal_contient "=== Automate JDD : activation de $ligne ==="
+done
+journal_contient "EtatAfficherContexte::activer : AFFICHAGE_CHRONO" 1
+journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT" 1
+journal_contient "EtatAfficherQtt::activer : sortie par touche F7" 1
+# The trace of the run is complete.
+jq -e '.defauts | length == 68' "$TRACE" >/dev/null || echec "the trace does not hold 68 faults"
+
+etape "F7 from the context display"
+lancer_helvo --config "$BUILD/helvo.ini"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Ligne 1 / 68"
+touches F6
+attendre "Contexte du défaut"
+touches F7
+attendre_fin
+verifier_sortie F7
+journal_contient "EtatAfficherContexte::activer : RETOUR_GENERAL" 1
+
+etape "F7 and F9 from the menu"
+lancer_helvo --config "$BUILD/helvo.ini"
+attendre "Choix de la présentation"
+touches F7
+attendre_fin
+verifier_sortie F7
+lancer_helvo --config "$BUILD/helvo.ini"
+attendre "Choix de la présentation"
+touches F9
+attendre_fin
+verifier_sortie F9
+echo OK

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# SIGTERM, SIGINT and SIGHUP at several screens, and during the load of the largest log: the
+# terminal is restored (prompt back, alternate screen left, canonical mode and echo), the debug
+# log is flushed up to the screen that was showing, and the trace is either complete under its
+# final name or absent, never left half-written.
+. "$(dirname "$0")/lib.sh"
+demarrer_tmux
+
+# After helvo ended on a signal: the checks common to every case. $1: the last activation
+# line the debug log must hold; $2: the number of faults of a complete trace.
+verifier_apres_signal() {
+    attendre_fin
+    [ -s "$DEBUG_LOG" ] || echec "the debug log is empty"
+    journal_contient "=== Automate JDD : activation de $1 ==="
+    journal_contient "AutomateJdd::quitterAutomate : Sortie de l'automate du JDD par"
+    if [ -e "$TRACE" ]; then
+        jq -e --argjson n "$2" '.defauts | length == $n' "$TRACE" >/dev/null ||
+            echec "the trace under its final name is not complete"
+    fi
+    local restes
+    restes=$(find "$TMP" -name 'trace.json.part*' | head -n 1)
+    [ -z "$restes" ] || echec "a partial trace was left: $restes"
+}
+
+tuer() { kill "-$1" "$(pid_helvo)"; }
+
+nouveau_lancement() {
+    rm -f "$DEBUG_LOG" "$TRACE"
+    lancer_helvo "$@"
+}
+
+etape "SIGTERM at the menu"
+nouveau_lancement --config "$BUILD/helvo.ini"
+attendre "Choix de la présentation"
+tuer TERM
+verifier_apres_signal EtatChoisirPresentation 68
+[ -e "$TRACE" ] || echec "the trace of a loaded log is missing"
+
+etape "SIGINT on the chronological list"
+nouveau_lancement --config "$BUILD/helvo.ini"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Ligne 1 / 68"
+tuer INT
+verifier_apres_signal EtatAfficherChrono 68
+
+etape "SIGHUP on the context display"
+nouveau_lancement --config "$BUILD/helvo.ini"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Ligne 1 / 68"
+touches F6
+attendre "Contexte du défaut"
+tuer HUP
+verifier_apres_signal EtatAfficherContexte 68
+
+etape "SIGTERM on the mileage filter screen"
+nouveau_lancement --config "$BUILD/helvo.ini"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Ligne 1 / 68"
+touches F1
+attendre "Choix des filtres"
+touches Enter
+attendre "Kilométrage total"
+tuer TERM
+verifier_apres_signal EtatChoisirFiltres 68
+journal_contient "=== Automate choix filtres : activation de EtatFiltreKm ==="
+
+etape "SIGINT on the load-shedding table"
+nouveau_lancement --config "$BUILD/helvo-fullcan.ini"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Ligne 1 / 21"
+touches F6
+attendre "F6 Délestage"
+touches F6
+attendre "F9 Fermer"
+tuer INT
+verifier_apres_signal EtatAfficherContexte 21
+
+etape "SIGHUP on a notification"
+nouveau_lancement --config "$BUILD/helvo.ini" "$TMP/absent.bin"
+attendre "Le journal des défauts est vide ou n'a pas pu être lu."
+tuer HUP
+verifier_apres_signal EtatNotifier 0
+[ ! -e "$TRACE" ] || echec "a trace was written for a log that could not be read"
+
+etape "SIGTERM while the largest log loads"
+"$BUILD/bin/helvo_generer" --format classique --records 65535 --faults 5000 --seed 7 \
+    --table JDD_GRAND --log "$TMP/grand.bin" --db "$TMP/grand.db" >/dev/null
+for attente in 0 0.1 0.3; do
+    nouveau_lancement --config "$BUILD/helvo.ini" --db "$TMP/grand.db" --table JDD_GRAND \
+        "$TMP/grand.bin"
+    # Once the screen is up (the waiting notification, or already the menu on a fast machine).
+    fin=$((SECONDS + DELAI))
+    until ecran | grep -qE 'veuillez patienter|Choix de la présentation'; do
+        [ $SECONDS -lt $fin ] || echec "helvo shows nothing"
+        sleep 0.01
+    done
+    sleep "$attente"
+    tuer TERM
+    attendre_fin
+    [ -s "$DEBUG_LOG" ] || echec "the debug log is empty"
+    if [ -e "$TRACE" ]; then
+        # As many fault items as events, which the debug log counts ("Def no i/n-1").
+        n=$(sed -n 's|.*EtatInitialiser::activer Def no [0-9]*/\([0-9]*\)$|\1|p' "$DEBUG_LOG" |
+            tail -n 1)
+        jq -e --argjson n "$((n + 1))" '.defauts | length == $n' "$TRACE" >/dev/null ||
+            echec "the trace under its final name is not complete"
+    fi
+    [ -z "$(find "$TMP" -name 'trace.json.part*')" ] || echec "a partial trace was left"
+done
+echo OK
