@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev sqlite3 libncurses-dev libinih-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format tmux locales
+  clang libclang-rt-14-dev clang-format tmux locales jq
 )
 missing=()
 for p in "${packages[@]}"; do
