@@ -9,7 +9,7 @@
 
 #include <debugout/DebugStream.h>
 #include <phrasebook/CThesauRes.h>
-#include <phrasebook/PhraseBook.h>
+#include <screenbase/DisplayText.h>
 
 #include <cstdint>
 #include <ostream>
@@ -22,10 +22,6 @@ const char* const kSource = "src\\Filtrage";
 // information prints it, whatever the kind of filter.
 const char* const kNomType = "FiltreJdd * const";
 constexpr unsigned char kSevSansCritere = 255;
-
-std::string texteAffiche(const std::string& code) {
-    return rendreCodeAffichage(code);
-}
 
 } // namespace
 
@@ -68,9 +64,8 @@ TableauEvenements& FiltreJdd::filtrer(TableauEvenements evenements) {
             // Rendering the label costs more than the test itself: skip it when nobody listens.
             if (DebugStream::actif())
                 DebugStream::acqFlux(kSource)
-                    << kNomType
-                    << "::filtrer, évènement exclus : " << texteAffiche(evenement->libelleDefaut())
-                    << std::endl;
+                    << kNomType << "::filtrer, évènement exclus : "
+                    << GetDisplayText(evenement->libelleDefaut()) << std::endl;
         } else {
             m_resultat.Add(evenement);
         }

@@ -2,14 +2,25 @@
 // unload entry.
 #include <helvo/AutomateJdd.h>
 
+#include "DllEntryPoint.h"
 #include "EtatAfficherAntiChrono.h"
 #include "EtatAfficherChrono.h"
+#include "EtatAfficherContexte.h"
 #include "EtatAfficherQtt.h"
 #include "EtatAfficherQttFullCan.h"
 #include "EtatAutomateJdd.h"
+#include "EtatChoisirFiltres.h"
+#include "EtatChoisirPresentation.h"
+#include "EtatFiltrer.h"
+#include "EtatInitialiser.h"
+#include "EtatNotifier.h"
+#include "EtatRechercherContexte.h"
+#include "EtatRechercherSignificativite.h"
 
 #include <debugout/DebugStream.h>
+#include <owl/TModule.h>
 #include <utilkit/Assertion.h>
+#include <win/Win.h>
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -21,6 +32,9 @@
 namespace {
 
 const char* const kSource = "src\\aJrnlDft";
+
+// The module object that the library created at load, if OWL held none; deleted at unload.
+TModule* s_moduleAlloue = nullptr;
 
 // The class name as written in the code ("EtatInitialiser").
 std::string nomClasse(const std::type_info& type) {
@@ -97,32 +111,40 @@ EtatAutomateJdd* AutomateJdd::creerEtat(EtatAutomateJdd::EtatAutomate etat) cons
     // assertion of allouerNouvelEtat.
     switch (etat) {
     case EtatAutomateJdd::INITIALISER:
+        objet = new EtatInitialiser;
         break;
     case EtatAutomateJdd::CHOISIR_PRESENTATION:
+        objet = new EtatChoisirPresentation;
         break;
     case EtatAutomateJdd::AFFICHAGE_CHRONO:
-        objet = new EtatAfficherChrono();
+        objet = new EtatAfficherChrono;
         break;
     case EtatAutomateJdd::AFFICHAGE_QTT:
-        objet = new EtatAfficherQtt();
+        objet = new EtatAfficherQtt;
         break;
     case EtatAutomateJdd::AFFICHAGE_ANTI_CHRONO:
-        objet = new EtatAfficherAntiChrono();
+        objet = new EtatAfficherAntiChrono;
         break;
     case EtatAutomateJdd::AFFICHAGE_QTT_FULL_CAN:
-        objet = new EtatAfficherQttFullCan();
+        objet = new EtatAfficherQttFullCan;
         break;
     case EtatAutomateJdd::CHOISIR_FILTRES:
+        objet = new EtatChoisirFiltres;
         break;
     case EtatAutomateJdd::FILTRER:
+        objet = new EtatFiltrer;
         break;
     case EtatAutomateJdd::RECHERCHER_CONTEXTE:
+        objet = new EtatRechercherContexte;
         break;
     case EtatAutomateJdd::RECHERCHER_SIGNIFICATIVITE:
+        objet = new EtatRechercherSignificativite;
         break;
     case EtatAutomateJdd::AFFICHAGE_CONTEXTE:
+        objet = new EtatAfficherContexte;
         break;
     case EtatAutomateJdd::NOTIFIER:
+        objet = new EtatNotifier;
         break;
     default:
         break;
@@ -143,6 +165,33 @@ int AutomateJdd::quitterAutomate(EtatAutomateJdd::EtatAutomate etat) const {
     default:
         throwAssertion(false, "", kSource, 234,
                        "AutomateJdd::quitterAutomate : état de sortie de l'automate inconnu");
+        return 0;
+    }
+}
+
+// --- Library load and unload ------------------------------------------------------------------
+
+BOOL DllEntryPoint(HINSTANCE instance, DWORD raison, LPVOID) {
+    switch (raison) {
+    case DLL_PROCESS_ATTACH:
+        OutputDebugStringA("HELVO.DLL DLL_PROCESS_ATTACH\n");
+        if (!OWLInitUserDLL(instance, nullptr))
+            OutputDebugStringA("OWLInitUserDLL ERREUR ou non pret\n");
+        if (GetUserDLLModule() == nullptr) {
+            OutputDebugStringA("HELVO.DLL : Allocation TModule\n");
+            s_moduleAlloue = new TModule(nullptr, instance);
+            SetUserDLLModule(s_moduleAlloue);
+        }
+        return 1;
+    case DLL_PROCESS_DETACH:
+        OutputDebugStringA("HELVO.DLL DLL_PROCESS_DETACH\n");
+        if (s_moduleAlloue != nullptr) {
+            delete s_moduleAlloue;
+            s_moduleAlloue = nullptr;
+            SetUserDLLModule(nullptr);
+        }
+        return 1;
+    default:
         return 0;
     }
 }

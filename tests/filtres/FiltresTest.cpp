@@ -4,7 +4,7 @@
 
 #include <debugout/DebugStream.h>
 #include <phrasebook/CThesauRes.h>
-#include <phrasebook/PhraseBook.h>
+#include <screenbase/DisplayText.h>
 
 #include <gtest/gtest.h>
 
@@ -141,11 +141,11 @@ TEST(FiltreJdd, TracesEachExcludedEventThenTheCount) {
     filtre.setActif(true);
     DebugCapture cap;
     filtre.filtrer(tableau({garde, exclu}));
-    EXPECT_EQ(cap->texts(kSource),
-              (std::vector<std::string>{
-                  "FiltreJdd * const::filtrer, évènement exclus : " +
-                      rendreCodeAffichage("@P15436-DIAGPH"),
-                  "FiltreJdd * const::filtrer, nombre d'évènements après filtrage : 1"}));
+    EXPECT_EQ(
+        cap->texts(kSource),
+        (std::vector<std::string>{
+            "FiltreJdd * const::filtrer, évènement exclus : " + GetDisplayText("@P15436-DIAGPH"),
+            "FiltreJdd * const::filtrer, nombre d'évènements après filtrage : 1"}));
 }
 
 TEST(FiltreJdd, AFilterThatIsOffRetainsEveryEvent) {
