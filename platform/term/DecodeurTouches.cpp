@@ -193,9 +193,10 @@ std::size_t DecodeurTouches::decoderSequence(bool fin) {
                 emettre(ToucheTerminal::fonction(l - 'A' + 1));
             return 4;
         }
-        // Parameter and intermediate bytes, then the final byte.
+        // Parameter and intermediate bytes, then the final byte; rxvt ends its shifted keys
+        // with '$', an intermediate byte elsewhere.
         while (i < t.size() && static_cast<unsigned char>(t[i]) >= 0x20 &&
-               static_cast<unsigned char>(t[i]) <= 0x3F)
+               static_cast<unsigned char>(t[i]) <= 0x3F && t[i] != '$')
             ++i;
         if (i >= t.size()) {
             if (fin || t.size() > kLongueurMaxSequence)
@@ -204,7 +205,7 @@ std::size_t DecodeurTouches::decoderSequence(bool fin) {
         }
         char finale = t[i];
         unsigned char uf = static_cast<unsigned char>(finale);
-        if (uf < 0x40 || uf > 0x7E) {
+        if ((uf < 0x40 || uf > 0x7E) && finale != '$') {
             // Not a sequence after all: drop what was read up to the odd byte.
             return i;
         }
