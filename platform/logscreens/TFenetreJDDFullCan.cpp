@@ -3,6 +3,11 @@
 TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, AffichageJDDFullCan::TypeAffichage type)
     : FenetreListeJDD(parent), m_type(type) {}
 
+TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, int type)
+    : TFenetreJDDFullCan(parent, type == AffichageJDDFullCan::AFFICHAGE_QUANTITE
+                                     ? AffichageJDDFullCan::AFFICHAGE_QUANTITE
+                                     : AffichageJDDFullCan::AFFICHAGE_EVENEMENTS) {}
+
 void TFenetreJDDFullCan::ajouteDefaut(const AffichageJDDFullCan& ligne) {
     m_lignes.push_back(ligne);
     lignesAjoutees();

@@ -15,6 +15,8 @@
 class HELVO_EXPORT TFenetreJDDFullCan : public FenetreListeJDD {
 public:
     TFenetreJDDFullCan(TWindow* parent, AffichageJDDFullCan::TypeAffichage type);
+    // The display type as its number (0 or 1; any other shows one row per event).
+    TFenetreJDDFullCan(TWindow* parent, int type);
 
     void ajouteDefaut(const AffichageJDDFullCan& ligne);
     int nombreLignes() const override { return static_cast<int>(m_lignes.size()); }

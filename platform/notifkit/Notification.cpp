@@ -48,7 +48,7 @@ int Notification::attendreTouche() {
 }
 
 void Notification::dessinerCorps(Peintre& corps) {
-    const int largeur = std::max(10, std::min(corps.largeur() - 8, 72));
+    const int largeur = std::max(10, std::min(corps.largeur() - 4, 72));
     std::vector<std::string> lignes;
     std::string texte = utf8::sansControles(m_texte);
     while (!texte.empty()) {

@@ -410,5 +410,15 @@ void CDlgTele::toucheRecue(WPARAM vk) {
         }
         return;
     }
-    m_selection = modele.selection();
+    // A dialog whose lines can none be chosen keeps no current line.
+    if (selectionnable(modele.selection()))
+        m_selection = modele.selection();
+}
+
+std::string CDlgTele::texteAide() const {
+    int i = GetSelIndex();
+    if (i >= 0 && i < static_cast<int>(m_lignes.size()) &&
+        !m_lignes[static_cast<std::size_t>(i)]->GetHelpText().empty())
+        return m_lignes[static_cast<std::size_t>(i)]->GetHelpText();
+    return EcranCadre::texteAide();
 }

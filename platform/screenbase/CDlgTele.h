@@ -28,6 +28,8 @@ class CThesauRes;
 // lines that can be chosen; on an edit line digits are typed at the caret (within its width),
 // Backspace and Delete erase, Left and Right move the caret. Other keys do nothing.
 //
+// The help line shows the current line's help text, or the dialog's when the line has none.
+//
 // Line indexes count from 0 in the order the lines were added; -10 (LIGNE_COURANTE) is the
 // current line.
 class HELVO_EXPORT CDlgTele : public EcranCadre {
@@ -121,6 +123,8 @@ protected:
     std::vector<EntreeBarre> barreTouches() const override;
     void dessinerCorps(Peintre& corps) override;
     void toucheRecue(WPARAM vk) override;
+    // The current line's own help when it has one, else the dialog's.
+    std::string texteAide() const override;
 
 private:
     struct LibelleTouche {

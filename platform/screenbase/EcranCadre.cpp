@@ -149,7 +149,7 @@ void EcranCadre::dessiner(Terminal& terminal) {
     dessinerCorps(corps);
 
     ecran.texte(h - 3, 0, regle(w));
-    ecran.champ(h - 2, 0, w, m_aide);
+    ecran.champ(h - 2, 0, w, texteAide());
 
     // Key bar.
     int colonne = 0;

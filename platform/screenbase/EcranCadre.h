@@ -53,6 +53,8 @@ protected:
     virtual void dessinerCorps(Peintre& corps) = 0;
     virtual void toucheRecue(WPARAM vk) = 0;
     virtual void caractereRecu(char32_t c) { (void)c; }
+    // The text of the help line; by default the screen's help text.
+    virtual std::string texteAide() const { return m_aide; }
 
     // The screen changed: it is drawn again before the next wait.
     void invalider();

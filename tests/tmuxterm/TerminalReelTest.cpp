@@ -140,16 +140,74 @@ TEST_F(TerminalReel, LesTouchesFEtLeursEquivalentsEchapChiffreArriventALaFenetre
     EXPECT_EQ(pane.find("Journal des défauts"), std::string::npos) << pane;
 }
 
-TEST_F(TerminalReel, SigtermFinitLaBoucleEtRestaureLeTerminal) {
-    fs::path sortie = m_dossier / "sigterm.txt";
-    fs::path stty = m_dossier / "stty-sigterm.txt";
+TEST_F(TerminalReel, LEcranSuitLaTailleDuTerminal) {
+    fs::path sortie = m_dossier / "taille.txt";
+    fs::path stty = m_dossier / "stty-taille.txt";
+    lancer(sortie, stty);
+    auto attendreEcran = [this](const std::string& texte) {
+        auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::string pane;
+        while (std::chrono::steady_clock::now() < limite) {
+            pane = ecran();
+            if (pane.find(texte) != std::string::npos)
+                return pane;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ADD_FAILURE() << texte << " never showed:\n" << pane;
+        return pane;
+    };
+    ASSERT_TRUE(commande(m_tmux + " resize-window -t essai -x 40 -y 10"));
+    attendreEcran("Terminal trop petit : 40 colonnes");
+    // Keys are ignored while the screen cannot show.
+    touches("F1");
+    ASSERT_TRUE(commande(m_tmux + " resize-window -t essai -x 70 -y 20"));
+    std::string pane = attendreEcran("F1 Filtres");
+    EXPECT_EQ(pane.find("trop petit"), std::string::npos) << pane;
+    touches("F6");
+    ASSERT_TRUE(attendre(sortie, "touche 117"));
+    EXPECT_EQ(lire(sortie).find("touche 112"), std::string::npos) << lire(sortie);
+    touches("F7");
+    ASSERT_TRUE(attendre(sortie, "fin"));
+    verifierRestaure(stty);
+}
+
+struct SignalDeFin {
+    const char* nom;
+    int signal;       // sent with kill(), 0: keys instead
+    const char* cles; // tmux keys when signal is 0
+    bool finNormale;
+};
+
+class TerminalReelSignal : public TerminalReel,
+                           public ::testing::WithParamInterface<SignalDeFin> {};
+
+TEST_P(TerminalReelSignal, LeSignalRestaureLeTerminal) {
+    const SignalDeFin& s = GetParam();
+    fs::path sortie = m_dossier / (std::string(s.nom) + ".txt");
+    fs::path stty = m_dossier / (std::string(s.nom) + "-stty.txt");
     lancer(sortie, stty);
     std::string lu = lire(sortie);
     pid_t pid = static_cast<pid_t>(std::stol(lu.substr(lu.find("pret ") + 5)));
-    ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    // The quit ends GetMessageA: the program leaves by its normal path.
-    ASSERT_TRUE(attendre(sortie, "fin")) << lire(sortie);
+    if (s.signal != 0)
+        ASSERT_EQ(::kill(pid, s.signal), 0);
+    else
+        touches(s.cles);
+    if (s.finNormale) {
+        // A quit ends GetMessageA: the program leaves by its normal path.
+        ASSERT_TRUE(attendre(sortie, "fin")) << lire(sortie);
+    }
     verifierRestaure(stty);
+    EXPECT_EQ(lire(sortie).find("touche"), std::string::npos) << lire(sortie);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signaux, TerminalReelSignal,
+                         ::testing::Values(SignalDeFin{"sigterm", SIGTERM, "", true},
+                                           SignalDeFin{"sighup", SIGHUP, "", true},
+                                           SignalDeFin{"ctrlc", 0, "C-c", true},
+                                           SignalDeFin{"sigsegv", SIGSEGV, "", false},
+                                           SignalDeFin{"sigabrt", SIGABRT, "", false}),
+                         [](const ::testing::TestParamInfo<SignalDeFin>& i) {
+                             return std::string(i.param.nom);
+                         });
 
 } // namespace
