@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 ./scripts/build.sh
-exec ./build/bin/helvo "$@"
+exec ./build/bin/helvo --config build/helvo.ini "$@"

@@ -86,6 +86,12 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         r.fichierDebug = o.debugLog;
     if (!o.trace.empty())
         r.fichierTrace = o.trace;
+    if (o.fullcan)
+        r.fullCAN = true;
+    if (!o.vehicule.empty())
+        r.nomVehicule = o.vehicule;
+    if (!o.assoc.empty())
+        r.assoc = o.assoc;
 
     // The debug log first, so that what follows is in it.
     if (r.fichierDebug.empty()) {

@@ -1,8 +1,66 @@
 #include "Commandes.h"
 
-#include <cstdio>
+#include <debugout/DebugStream.h>
+#include <helvo/AutomateJdd.h>
+#include <screenbase/FenetreHote.h>
+#include <term/SessionTerminal.h>
+#include <tracerec/TraceRecorder.h>
+#include <utilkit/CheminLocal.h>
+#include <utilkit/ReglagesHote.h>
 
-int lancerAutomate(const OptionsCommunes&) {
-    std::puts("helvo: the fault-log automaton is not built yet.");
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// What the four header zones show when the command line names none.
+void zonesParDefaut(const OptionsCommunes& o, std::string zones[4]) {
+    const ReglagesHote& r = ReglagesHote::instance();
+    const char* defauts[4] = {"Helvo", nullptr, nullptr, nullptr};
+    std::string vehicule = r.nomVehicule.empty() ? (r.fullCAN ? "FullCAN" : "") : r.nomVehicule;
+    std::string fichier = std::filesystem::path(cheminLocal(r.fichierJdd)).filename().string();
+    for (int i = 0; i < 4; ++i)
+        zones[i] = o.zones[i];
+    if (zones[0].empty())
+        zones[0] = defauts[0];
+    if (zones[1].empty())
+        zones[1] = vehicule;
+    if (zones[2].empty())
+        zones[2] = fichier;
+}
+
+} // namespace
+
+int lancerAutomate(const OptionsCommunes& options) {
+    const ReglagesHote& r = ReglagesHote::instance();
+    TraceRecorder::instance().fichier(r.fichierTrace.empty() ? std::string()
+                                                             : cheminLocal(r.fichierTrace));
+
+    std::string erreur;
+    SessionTerminal& session = SessionTerminal::instance();
+    bool demarre = options.keys.empty()
+                       ? session.demarrerNcurses(erreur)
+                       : session.demarrerScript(options.keys, options.screens, erreur);
+    if (!demarre) {
+        std::fprintf(stderr, "helvo: %s\n", erreur.c_str());
+        return options.keys.empty() ? kSortieInstallation : kSortieUsage;
+    }
+
+    std::string zones[4];
+    zonesParDefaut(options, zones);
+    int resultat = 0;
+    {
+        // The host's main window receives the library's messages for the whole run.
+        FenetreHote hote;
+        hote.Create();
+        AutomateJdd automate(&hote, r.nomTable, zones[0], zones[1], zones[2], zones[3], r.fullCAN,
+                             r.nomVehicule, r.assoc);
+        resultat = automate.activer();
+        hote.Destroy(0);
+    }
+    session.arreter();
+    DebugStream::acqFlux() << "helvo : fin de la fonctionnalité, code " << resultat << std::endl;
+    DebugStream::flush();
+    // Whichever key ended the run, the run went well.
     return kSortieNormale;
 }

@@ -4,7 +4,6 @@
 #include <helvo/Export.h>
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class TFile;
@@ -64,8 +63,8 @@ public:
     unsigned int nbOccurence(const std::string& codeDefaut, const std::string& codeUCE) const;
 
 private:
-    // Appends a decoded event and, while it has no disappearance, records it as open.
-    void ajouterEvenement(Evenement* evenement);
+    // Appends a decoded event and, when it has no disappearance, records it as open.
+    void ajouterEvenement(Evenement* evenement, bool ouvert);
     // Position of the most recent open appearance of this fault, now taken as closed; -1 when
     // there is none. The same answer as rechercherApparition, without walking the list.
     int fermerApparition(int numLID, int numAbsolu);
@@ -76,7 +75,11 @@ private:
     TableauEvenements m_listeEvenement;
     TableauEvenements m_resultatFiltre;
     unsigned int m_groupesPresents;
-    // Open appearances (no disappearance yet) by LID and absolute number, oldest first, kept
-    // while a classic file is read so that pairing does not walk the list.
-    std::unordered_map<int, std::vector<int>> m_apparitionsOuvertes;
+    // Open appearances (no disappearance yet), kept as the list grows so that pairing does not
+    // walk the list: for each LID and absolute number (one byte each, 65,536 keys), the position
+    // of the most recent one, -1 when none...
+    std::vector<int> m_apparitionsOuvertes;
+    // ... and for each position of the list, the open appearance of the same fault that was the
+    // most recent when this one was added (-1 when none): a stack per fault.
+    std::vector<int> m_ouvertePrecedente;
 };

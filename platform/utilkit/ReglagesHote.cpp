@@ -116,6 +116,23 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
             }
             return true;
         }
+        if (k == "fullcan\nactif") {
+            int actif = 0;
+            if (!lireEntier(valeur, actif) || (actif != 0 && actif != 1)) {
+                message = "Actif must be 0 or 1, not \"" + valeur + "\"";
+                return false;
+            }
+            lus.fullCAN = actif == 1;
+            return true;
+        }
+        if (k == "fullcan\nvehicule") {
+            lus.nomVehicule = valeur;
+            return true;
+        }
+        if (k == "fullcan\nassociation") {
+            lus.assoc = valeur;
+            return true;
+        }
         if (k == "fullcan\nsatellites") {
             if (!lireSatellites(valeur, lus.satellites)) {
                 message = "Satellites must be unit codes in hexadecimal separated by commas, "

@@ -21,6 +21,9 @@ struct HELVO_EXPORT ReglagesHote {
     std::string fichierDebug;    // debug log; empty: off
     std::string fichierDebugIni; // debug.ini (section General, key ModeJDD)
     std::vector<std::string> satellites{"07", "2C", "08", "02", "1E", "84"};
+    bool fullCAN = false;    // the log is in the FullCAN layout ([FullCan] Actif)
+    std::string nomVehicule; // [FullCan] Vehicule
+    std::string assoc;       // [FullCan] Association
 
     static ReglagesHote& instance();
 

@@ -83,3 +83,11 @@ HELVO_EXPORT HWND SetFocus(HWND hwnd);
 HELVO_EXPORT BOOL UpdateWindow(HWND hwnd);
 // Writes the text into the debug log (one line, without its final line feed).
 HELVO_EXPORT void OutputDebugStringA(const char* texte);
+
+// The library's load and unload entry (DllEntryPoint): the reason of the call.
+using DWORD = unsigned long;
+using LPVOID = void*;
+constexpr DWORD DLL_PROCESS_DETACH = 0;
+constexpr DWORD DLL_PROCESS_ATTACH = 1;
+constexpr DWORD DLL_THREAD_ATTACH = 2;
+constexpr DWORD DLL_THREAD_DETACH = 3;

@@ -141,10 +141,15 @@ TEST_F(HelvoCli, ErreursDInstallationSortentA3) {
 TEST_F(HelvoCli, UnLancementNormalSortAZero) {
     std::string ini = ecrire("helvo.ini", "[Journal]\nFichier = c:\\tmp\\jdd.bin\n"
                                           "[Langue]\nLangue = en\n");
-    EXPECT_EQ(lancer({"--config", ini, "--debug-log", "debug.log", "x.bin"}).code, 0);
+    // Scripted runs (no terminal here): the log cannot be read, F7 leaves the notification.
+    EXPECT_EQ(lancer({"--config", ini, "--debug-log", "debug.log", "--keys", "F7", "x.bin"}).code,
+              0);
     EXPECT_TRUE(fs::exists(m_dossier / "debug.log"));
-    EXPECT_EQ(lancer({"run", "--fullcan", "--vehicle", "V1", "--db", "h.db", "x.bin"}).code, 0);
-    EXPECT_EQ(lancer({"--lang", "en"}).code, 0);
+    EXPECT_EQ(
+        lancer({"run", "--fullcan", "--vehicle", "V1", "--db", "h.db", "--keys", "F9", "x.bin"})
+            .code,
+        0);
+    EXPECT_EQ(lancer({"--lang", "en", "--keys", "F7"}).code, 0);
 }
 
 } // namespace

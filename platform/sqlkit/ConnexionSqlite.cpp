@@ -1,0 +1,282 @@
+#include <sqlkit/ConnexionSqlite.h>
+#include <sqlkit/PorteeLecture.h>
+
+#include <debugout/DebugStream.h>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+struct Registre {
+    // By the file's absolute path, and by the path as callers name it.
+    std::unordered_map<std::string, std::unique_ptr<ConnexionSqlite>> parFichier;
+    std::unordered_map<std::string, ConnexionSqlite*> parChemin;
+    std::string dernierChemin;
+    ConnexionSqlite* derniere = nullptr;
+};
+
+Registre& registre() {
+    static Registre r;
+    return r;
+}
+
+unsigned long s_executions = 0;
+
+std::string cheminAbsolu(const std::string& fichier) {
+    std::error_code erreur;
+    std::filesystem::path chemin = std::filesystem::weakly_canonical(fichier, erreur);
+    return erreur ? fichier : chemin.string();
+}
+
+// Key of a result in the run's cache: each value with its kind and, for texts, its length, so
+// that no two lists of parameters give the same key.
+void cleDe(std::span<const ConnexionSqlite::Parametre> parametres, std::string& cle) {
+    cle.clear();
+    for (const ConnexionSqlite::Parametre& p : parametres) {
+        if (const auto* texte = std::get_if<std::string_view>(&p)) {
+            cle += 's';
+            // The length in 7-bit groups, the high bit set on all but the last.
+            std::size_t taille = texte->size();
+            for (; taille >= 0x80; taille >>= 7)
+                cle += static_cast<char>((taille & 0x7F) | 0x80);
+            cle += static_cast<char>(taille);
+            cle.append(*texte);
+        } else {
+            const long long entier = std::get<long long>(p);
+            cle += 'i';
+            cle.append(reinterpret_cast<const char*>(&entier), sizeof entier);
+        }
+    }
+}
+
+} // namespace
+
+ConnexionSqlite& ConnexionSqlite::pour(const std::string& fichier) {
+    Registre& r = registre();
+    if (r.derniere && r.dernierChemin == fichier)
+        return *r.derniere;
+    ConnexionSqlite*& connexion = r.parChemin[fichier];
+    if (!connexion) {
+        std::string absolu = cheminAbsolu(fichier);
+        std::unique_ptr<ConnexionSqlite>& unique = r.parFichier[absolu];
+        if (!unique)
+            unique.reset(new ConnexionSqlite(fichier));
+        connexion = unique.get();
+    }
+    r.dernierChemin = fichier;
+    r.derniere = connexion;
+    return *connexion;
+}
+
+void ConnexionSqlite::fermerToutes() {
+    Registre& r = registre();
+    r.derniere = nullptr;
+    r.dernierChemin.clear();
+    r.parChemin.clear();
+    r.parFichier.clear();
+}
+
+unsigned long ConnexionSqlite::nombreExecutions() {
+    return s_executions;
+}
+
+ConnexionSqlite::ConnexionSqlite(std::string fichier) : m_fichier(std::move(fichier)) {}
+
+ConnexionSqlite::~ConnexionSqlite() {
+    fermer();
+}
+
+bool ConnexionSqlite::executer(const std::string& sql, std::span<const Parametre> parametres,
+                               CTable_48F& resultat) {
+    resultat.vider();
+    if (!pret())
+        return false;
+    Instruction* ins = instruction(sql);
+    if (!ins)
+        return false;
+    const bool enLecture = PorteeLecture::active();
+    if (enLecture) {
+        cleDe(parametres, m_cle);
+        auto trouve = ins->resultats.find(std::string_view(m_cle));
+        if (trouve != ins->resultats.end()) {
+            resultat.assigner(trouve->second);
+            return true;
+        }
+    }
+    auto donnees = std::make_shared<CTable_48F::Donnees>();
+    if (!lire(*ins, parametres, *donnees))
+        return false;
+    if (enLecture)
+        ins->resultats.emplace(m_cle, donnees);
+    resultat.assigner(std::move(donnees));
+    return true;
+}
+
+bool ConnexionSqlite::pret() {
+    const bool enLecture = PorteeLecture::active();
+    if (enLecture && m_lectureVerifiee == PorteeLecture::numero())
+        return m_base != nullptr;
+    if (enLecture)
+        m_lectureVerifiee = PorteeLecture::numero();
+    if (m_base) {
+        // SQLite keeps reading a file that was removed or replaced under it; a new run must
+        // see what the path names now.
+        unsigned long long dev = 0, ino = 0;
+        if (!identiteFichier(dev, ino) || dev != m_dev || ino != m_ino)
+            fermer();
+    }
+    if (!m_base && !ouvrir())
+        return false;
+    if (enLecture && !m_enTransaction) {
+        char* erreur = nullptr;
+        if (sqlite3_exec(m_base, "BEGIN", nullptr, nullptr, &erreur) == SQLITE_OK)
+            m_enTransaction = true;
+        else
+            signaler("pret", erreur ? erreur : "BEGIN");
+        sqlite3_free(erreur);
+    }
+    return true;
+}
+
+bool ConnexionSqlite::ouvrir() {
+    if (m_fichier.empty()) {
+        // SQLite would open a private temporary database for an empty name.
+        signaler("ouvrir", "aucun fichier de base nommé");
+        return false;
+    }
+    // A name is always a file name here, never a URI that could change how it is opened.
+    const std::string nom = m_fichier.rfind("file:", 0) == 0 ? "./" + m_fichier : m_fichier;
+    const int rc = sqlite3_open_v2(nom.c_str(), &m_base, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        signaler("ouvrir", m_base ? sqlite3_errmsg(m_base) : sqlite3_errstr(rc));
+        sqlite3_close_v2(m_base);
+        m_base = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(m_base, 2000);
+    identiteFichier(m_dev, m_ino);
+    return true;
+}
+
+void ConnexionSqlite::fermer() {
+    for (auto& ins : m_instructions)
+        sqlite3_finalize(ins->stmt);
+    m_instructions.clear();
+    if (m_base)
+        sqlite3_close_v2(m_base);
+    m_base = nullptr;
+    m_enTransaction = false;
+}
+
+bool ConnexionSqlite::identiteFichier(unsigned long long& dev, unsigned long long& ino) const {
+    struct stat etat;
+    if (::stat(m_fichier.c_str(), &etat) != 0)
+        return false;
+    dev = static_cast<unsigned long long>(etat.st_dev);
+    ino = static_cast<unsigned long long>(etat.st_ino);
+    return true;
+}
+
+ConnexionSqlite::Instruction* ConnexionSqlite::instruction(const std::string& sql) {
+    for (auto it = m_instructions.begin(); it != m_instructions.end(); ++it) {
+        if ((*it)->sql != sql)
+            continue;
+        if ((*it)->stmt)
+            return it->get();
+        if (PorteeLecture::active())
+            return nullptr; // already failed in this run, and reported
+        m_instructions.erase(it);
+        break;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(m_base, sql.c_str(), static_cast<int>(sql.size()) + 1,
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        signaler("preparer", std::string(sqlite3_errmsg(m_base)) + " : " + sql);
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+        if (!PorteeLecture::active())
+            return nullptr;
+    }
+    m_instructions.push_back(std::make_unique<Instruction>());
+    m_instructions.back()->sql = sql;
+    m_instructions.back()->stmt = stmt;
+    return stmt ? m_instructions.back().get() : nullptr;
+}
+
+bool ConnexionSqlite::lire(Instruction& ins, std::span<const Parametre> parametres,
+                           CTable_48F::Donnees& donnees) {
+    sqlite3_stmt* stmt = ins.stmt;
+    if (static_cast<int>(parametres.size()) != sqlite3_bind_parameter_count(stmt)) {
+        signaler("executer", "nombre de paramètres incorrect : " + std::string(sqlite3_sql(stmt)));
+        return false;
+    }
+    for (std::size_t i = 0; i < parametres.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        if (const auto* texte = std::get_if<std::string_view>(&parametres[i])) {
+            // A null pointer would bind NULL, not the empty text.
+            const char* debut = texte->data() ? texte->data() : "";
+            sqlite3_bind_text(stmt, index, debut, static_cast<int>(texte->size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_int64(stmt, index, std::get<long long>(parametres[i]));
+        }
+    }
+    int rc = sqlite3_step(stmt);
+    const int nbColonnes = sqlite3_column_count(stmt);
+    if (!ins.colonnes || static_cast<int>(ins.colonnes->size()) != nbColonnes) {
+        auto colonnes = std::make_shared<std::vector<std::string>>();
+        for (int c = 0; c < nbColonnes; ++c) {
+            const char* nom = sqlite3_column_name(stmt, c);
+            colonnes->emplace_back(nom ? nom : "");
+        }
+        ins.colonnes = std::move(colonnes);
+    }
+    donnees.colonnes = ins.colonnes;
+    while (rc == SQLITE_ROW) {
+        for (int c = 0; c < nbColonnes; ++c) {
+            const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            const int taille = sqlite3_column_bytes(stmt, c);
+            if (texte)
+                donnees.valeurs.emplace_back(texte, static_cast<std::size_t>(taille));
+            else
+                donnees.valeurs.emplace_back();
+        }
+        ++donnees.nbEnregistrements;
+        rc = sqlite3_step(stmt);
+    }
+    ++s_executions;
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        signaler("executer", sqlite3_errmsg(m_base));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!ok) {
+        donnees.valeurs.clear();
+        donnees.nbEnregistrements = 0;
+    }
+    return ok;
+}
+
+void ConnexionSqlite::signaler(const char* operation, const std::string& detail) const {
+    DebugStream::acqFlux("sqlkit\\ConnexionSqlite")
+        << "ConnexionSqlite::" << operation << " : " << m_fichier << " : " << detail << std::endl;
+}
+
+void ConnexionSqlite::finirLecture() {
+    for (auto& [chemin, connexion] : registre().parFichier) {
+        if (connexion->m_enTransaction) {
+            sqlite3_exec(connexion->m_base, "COMMIT", nullptr, nullptr, nullptr);
+            connexion->m_enTransaction = false;
+        }
+        auto& instructions = connexion->m_instructions;
+        std::erase_if(instructions, [](const auto& ins) { return !ins->stmt; });
+        for (auto& ins : instructions)
+            ins->resultats.clear();
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <helvo/Export.h>
+#include <sqlkit/CTable_48F.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The read-only connection of the process to one SQLite file. The file is opened on the first
+// query, every statement is prepared once and kept, and inside a read scope (PorteeLecture) the
+// connection stays in one read transaction and keeps the result of every query it ran, so that
+// the same statement with the same parameters is answered from memory for the rest of the run.
+//
+// A file that cannot be opened or read makes the queries fail; the failure is written to the
+// debug stream once per run (every time outside a run). A file that vanished or was replaced is
+// noticed at the start of the next run (at every query outside a run).
+//
+// Not thread-safe: the library runs on the host's user-interface thread only.
+class HELVO_EXPORT ConnexionSqlite {
+public:
+    // Values bound to ?1, ?2, ... in order. Texts are read during the call only.
+    using Parametre = std::variant<std::string_view, long long>;
+
+    // The connection for a file, made on the first request.
+    static ConnexionSqlite& pour(const std::string& fichier);
+    // Closes every connection and forgets what they kept.
+    static void fermerToutes();
+    // Statements actually run on a file since the start (answers from the cache not counted).
+    static unsigned long nombreExecutions();
+
+    ~ConnexionSqlite();
+    ConnexionSqlite(const ConnexionSqlite&) = delete;
+    ConnexionSqlite& operator=(const ConnexionSqlite&) = delete;
+
+    // Runs a query and gives its result, positioned on its first record. False when the file
+    // cannot be read or the query fails; the result is then empty.
+    bool executer(const std::string& sql, std::span<const Parametre> parametres,
+                  CTable_48F& resultat);
+
+    const std::string& fichier() const { return m_fichier; }
+
+private:
+    friend class PorteeLecture;
+
+    struct HachageTexte {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view texte) const {
+            return std::hash<std::string_view>{}(texte);
+        }
+    };
+    struct Instruction {
+        std::string sql;
+        sqlite3_stmt* stmt = nullptr; // null: could not be prepared during this run
+        std::shared_ptr<const std::vector<std::string>> colonnes;
+        std::unordered_map<std::string, std::shared_ptr<const CTable_48F::Donnees>, HachageTexte,
+                           std::equal_to<>>
+            resultats;
+    };
+
+    explicit ConnexionSqlite(std::string fichier);
+    // Makes sure the file is open (and, in a run, inside the run's transaction).
+    bool pret();
+    bool ouvrir();
+    void fermer();
+    bool identiteFichier(unsigned long long& dev, unsigned long long& ino) const;
+    Instruction* instruction(const std::string& sql);
+    bool lire(Instruction& instruction, std::span<const Parametre> parametres,
+              CTable_48F::Donnees& donnees);
+    void signaler(const char* operation, const std::string& detail) const;
+    // End of the outermost read scope: ends the transactions and drops the results kept.
+    static void finirLecture();
+
+    std::string m_fichier;
+    sqlite3* m_base = nullptr;
+    unsigned long long m_dev = 0;
+    unsigned long long m_ino = 0;
+    bool m_enTransaction = false;
+    unsigned long m_lectureVerifiee = 0; // number of the run whose start was checked
+    // A connection runs a handful of statements: a list searched in order costs less than
+    // hashing the query text at every call.
+    std::vector<std::unique_ptr<Instruction>> m_instructions;
+    std::string m_cle; // key of the result sought, kept to reuse its room
+};

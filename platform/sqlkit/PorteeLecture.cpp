@@ -1,0 +1,12 @@
+#include <sqlkit/ConnexionSqlite.h>
+#include <sqlkit/PorteeLecture.h>
+
+PorteeLecture::PorteeLecture() {
+    if (s_profondeur++ == 0)
+        ++s_numero;
+}
+
+PorteeLecture::~PorteeLecture() {
+    if (--s_profondeur == 0)
+        ConnexionSqlite::finirLecture();
+}

@@ -1,1 +1,0 @@
-// Placeholder until the library gets its first source.

@@ -1,0 +1,31 @@
+#include <utilkit/InterrogationTable.h>
+#include <utilkit/ReglagesHote.h>
+
+#include <sqlkit/SqlQuery.h>
+
+#include <debugout/DebugStream.h>
+
+bool InterrogationTable::executeRequete(const std::string& requete,
+                                        std::span<const ConnexionSqlite::Parametre> parametres) {
+    m_table.vider();
+    // Tables are made once per lookup: the text of the last query and table name is kept for
+    // the next object.
+    static std::string s_requete, s_nomTable, s_texte;
+    if (requete != s_requete || m_nomTable != s_nomTable) {
+        std::string texte = requete;
+        if (texte.find("%N") != std::string::npos) {
+            if (!SqlQuery::estIdentifiant(m_nomTable)) {
+                DebugStream::acqFlux("utilkit\\InterrogationTable")
+                    << "InterrogationTable::executeRequete : nom de table refusé : " << m_nomTable
+                    << std::endl;
+                return false;
+            }
+            SqlQuery::remplacer(texte, "%N", SqlQuery::citerIdentifiant(m_nomTable));
+        }
+        s_requete = requete;
+        s_nomTable = m_nomTable;
+        s_texte = std::move(texte);
+    }
+    return ConnexionSqlite::pour(ReglagesHote::instance().baseDefauts)
+        .executer(s_texte, parametres, m_table);
+}

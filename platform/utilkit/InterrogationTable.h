@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sqlkit/CTable_48F.h>
+#include <sqlkit/ConnexionSqlite.h>
+
+#include <span>
+#include <string>
+
+// A table of the fault database (the file of ReglagesHote::baseDefauts), named by the host, and
+// the result of the last query run on it.
+class InterrogationTable {
+public:
+    InterrogationTable() = default;
+    virtual ~InterrogationTable() = default;
+
+    void SetTableName(const std::string& nom) { m_nomTable = nom; }
+    const std::string& nomTable() const { return m_nomTable; }
+
+    // Runs a query on the database. "%N" in the text stands for the table name, which must be a
+    // plain SQL identifier: it goes into the text quoted, and any other name fails the query
+    // before anything runs. The parameters are bound to ?1, ?2, ... in order. True when the
+    // query ran; table() then holds its result.
+    bool executeRequete(const std::string& requete,
+                        std::span<const ConnexionSqlite::Parametre> parametres = {});
+    CTable_48F& table() { return m_table; }
+
+private:
+    std::string m_nomTable;
+    CTable_48F m_table;
+};

@@ -1,0 +1,312 @@
+// Fault labels: the classic fault table (TableDefautJDD) and the two lookups of the journal,
+// classic by LID and absolute number, FullCAN by fault code and control unit.
+#include "TableDefautJDD.h"
+
+#include <helvo/JddObj.h>
+
+#include <debugout/DebugStream.h>
+#include <faultdb/FDB_JDD.h>
+#include <sqlkit/SqlQuery.h>
+#include <tracerec/MapperNomFamilleThesau.h>
+#include <utilkit/ReglagesHote.h>
+#include <utilkit/ToString.h>
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+const char* const kSource = "src\\BdJdd";
+const char* const kSourceJdd = "src\\JDDOBJ";
+
+// The query as the table knows it; the query that runs binds the LID text and the absolute
+// number instead of writing them in.
+const char* const kRequeteTexte = "SELECT * FROM %N WHERE LID = '%L' AND NUM_ABSOLU = %A";
+const std::string kRequetePreparee = "SELECT * FROM %N WHERE LID = ?1 AND NUM_ABSOLU = ?2";
+
+// 33 blanks: the continuation lines of the integrity report line up under its first line.
+const char* const kMarge = "                                 ";
+
+const char* const kCodeDefautInconnu = "ZZZ";
+const char* const kLibelleClassiqueInconnu = "@P2617-thesau@\\n@P482-diagph";
+const char* const kLibelleFullCanInconnu = "@P2617-thesau@\\t@P482-diagph";
+const char kGroupeParDefaut = 'A';
+
+const std::string kCodeBSI = "12";
+const std::string kSansNomECU = "NEW_VERSION";
+
+// The ECU name that the association text (entries "family:ECU name" separated by '|') gives a
+// family; false, leaving the name as it was, when the family is not in the text.
+bool nomECUDeFamille(const std::string& assoc, const std::string& famille, std::string& nomECU) {
+    const std::string::size_type position = assoc.find(famille);
+    if (position == std::string::npos)
+        return false;
+    const std::string::size_type deuxPoints = assoc.find(':', position);
+    if (deuxPoints == std::string::npos) {
+        nomECU.clear();
+    } else {
+        const std::string::size_type debut = deuxPoints + 1;
+        const std::string::size_type fin = assoc.find('|', debut);
+        nomECU = assoc.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+    }
+    DebugStream::acqFlux(kSourceJdd) << "===> nom ECU = " << nomECU << std::endl;
+    if (nomECU == kSansNomECU)
+        nomECU.clear();
+    return true;
+}
+
+} // namespace
+
+TableDefautJDD::TableDefautJDD(const std::string& nomTable) {
+    SetTableName(nomTable);
+    initDonnees();
+}
+
+void TableDefautJDD::initDonnees() {
+    DebugStream::acqFlux(kSource)
+        << "TableDefautJDD::initDonnees : initialisation des données de la table" << std::endl;
+    m_numLID = 0;
+    m_numAbsolu = 0;
+    m_codeDefaut.clear();
+    m_famille.clear();
+    m_phrase.clear();
+    m_groupe = 0;
+}
+
+bool TableDefautJDD::fixeInfoDefaut(const int& numLID, const int& numAbsolu) {
+    std::string requete = kRequeteTexte;
+    // "0x" and the LID as "%x" prints it: lower case, no leading zeros.
+    char lidTexte[2 + 2 * sizeof(unsigned int)] = {'0', 'x'};
+    const auto fin = std::to_chars(lidTexte + 2, lidTexte + sizeof lidTexte,
+                                   static_cast<unsigned int>(numLID), 16)
+                         .ptr;
+    const std::string_view hexa(lidTexte + 2, static_cast<std::size_t>(fin - lidTexte - 2));
+    DebugStream::acqFlux(kSource) << "TableDefautJDD::fixeInfoDefaut : numero LID " << numLID
+                                  << " en hexa : " << hexa << std::endl;
+    const std::string lid(lidTexte, fin);
+    SqlQuery::remplacer(requete, "%N", nomTable());
+    SqlQuery::remplacer(requete, "%L", lid);
+    SqlQuery::remplacer(requete, "%A", toString(numAbsolu));
+    m_requete = std::move(requete);
+
+    const ConnexionSqlite::Parametre parametres[] = {std::string_view(lid),
+                                                     static_cast<long long>(numAbsolu)};
+    if (!executeRequete(kRequetePreparee, parametres)) {
+        DebugStream::acqFlux() << "TableDefautJDD::fixeInfoDefaut : l'exécution de la sQuery a "
+                                  "échouée."
+                               << std::endl;
+        initDonnees();
+        return false;
+    }
+    CTable_48F& resultat = table();
+    const long nbEnregistrements = resultat.GetRecordCount();
+    if (nbEnregistrements == 0) {
+        DebugStream::acqFlux() << "TableDefautJDD::fixeInfoDefaut : aucun enregistrement trouvé."
+                               << std::endl;
+        initDonnees();
+        return false;
+    }
+    if (nbEnregistrements >= 2) {
+        DebugStream::acqFlux()
+            << "TableDefautJDD::fixeInfoDefaut : problème d'intégrité de la base jdd.bin :"
+            << std::endl;
+        DebugStream::acqFlux() << kMarge
+                               << "plusieurs enregistrements ont été trouvé pour la clé : "
+                               << std::endl;
+        DebugStream::acqFlux() << kMarge << "sLid : " << numLID << " et sNumAbsolu : " << numAbsolu
+                               << std::endl;
+    }
+    resultat.MoveFirst();
+    m_numLID = numLID;
+    m_numAbsolu = numAbsolu;
+    resultat.GetStringValueAt(m_codeDefaut, "CODE_DEFAUT");
+    resultat.GetStringValueAt(m_famille, "FAMILLE");
+    resultat.GetStringValueAt(m_phrase, "PHRASE");
+    std::string groupe;
+    resultat.GetStringValueAt(groupe, "GROUPE");
+    m_groupe = groupe.empty() ? 0 : groupe.front();
+    DebugStream::acqFlux(kSource) << "TableDefautJDD::fixeInfoDefaut : informations du défaut "
+                                     "chargées"
+                                  << std::endl;
+    return true;
+}
+
+std::string TableDefautJDD::codeDefaut(const int& numLID, const int& numAbsolu) {
+    if (cleChargee(numLID, numAbsolu)) {
+        DebugStream::acqFlux(kSource)
+            << "TableDefautJDD::codeDefaut : Infos déjà chargées, code du défaut : " << m_codeDefaut
+            << std::endl;
+    } else if (fixeInfoDefaut(numLID, numAbsolu)) {
+        DebugStream::acqFlux(kSource)
+            << "TableDefautJDD::codeDefaut : Infos chargées, code du défaut : " << m_codeDefaut
+            << std::endl;
+    } else {
+        DebugStream::acqFlux()
+            << "TableDefautJDD::codeDefaut : impossibilité de récupérer le code défaut"
+            << std::endl;
+    }
+    return m_codeDefaut;
+}
+
+std::string TableDefautJDD::famille(const int& numLID, const int& numAbsolu) {
+    if (cleChargee(numLID, numAbsolu)) {
+        DebugStream::acqFlux(kSource)
+            << "TableDefautJDD::famille : Infos déjà chargées, famille du défaut : " << m_famille
+            << std::endl;
+    } else if (fixeInfoDefaut(numLID, numAbsolu)) {
+        DebugStream::acqFlux(kSource)
+            << "TableDefautJDD::famille : Infos chargées, famille du défaut : " << m_famille
+            << std::endl;
+    } else {
+        DebugStream::acqFlux() << "TableDefautJDD::famille : impossibilité de récupérer la famille"
+                               << std::endl;
+    }
+    return m_famille;
+}
+
+std::string TableDefautJDD::phrase(const int& numLID, const int& numAbsolu) {
+    if (cleChargee(numLID, numAbsolu)) {
+        DebugStream::acqFlux(kSource)
+            << "TableDefautJDD::phrase : Infos déjà chargées, phrase du défaut : " << m_phrase
+            << std::endl;
+    } else if (fixeInfoDefaut(numLID, numAbsolu)) {
+        DebugStream::acqFlux(kSource)
+            << "TableDefautJDD::phrase : Infos chargées, phrase du défaut : " << m_phrase
+            << std::endl;
+    } else {
+        DebugStream::acqFlux()
+            << "TableDefautJDD::phrase : impossibilité de récupérer la phrase défaut" << std::endl;
+    }
+    return m_phrase;
+}
+
+char TableDefautJDD::groupe(const int& numLID, const int& numAbsolu) {
+    // A group of 0 (empty column) adds nothing to the line: a NUL byte has no place in the log.
+    auto lettre = [this] { return std::string_view(&m_groupe, m_groupe ? 1 : 0); };
+    if (cleChargee(numLID, numAbsolu)) {
+        DebugStream::acqFlux(kSource)
+            << "TableDefautJDD::groupe : Infos déjà chargées, groupe du défaut : " << lettre()
+            << std::endl;
+    } else if (fixeInfoDefaut(numLID, numAbsolu)) {
+        DebugStream::acqFlux(kSource)
+            << "TableDefautJDD::groupe : Infos chargées, groupe du défaut : " << lettre()
+            << std::endl;
+    } else {
+        DebugStream::acqFlux()
+            << "TableDefautJDD::groupe : impossibilité de récupérer le groupe défaut" << std::endl;
+    }
+    return m_groupe;
+}
+
+bool JddObj::recupererInformationsTable(Evenement& evenement) {
+    if (m_nomTable.empty()) {
+        DebugStream::acqFlux() << "JddObj::recupererInformationsTable : nom de la table inconnu!"
+                               << std::endl;
+        return false;
+    }
+    TableDefautJDD table(m_nomTable);
+    const int numLID = evenement.numLID();
+    const int numAbsolu = evenement.numAbsolu();
+
+    char groupe = table.groupe(numLID, numAbsolu);
+    if (groupe == 0)
+        groupe = kGroupeParDefaut;
+    evenement.groupe(groupe);
+
+    std::string code = table.codeDefaut(numLID, numAbsolu);
+    if (code.empty())
+        code = kCodeDefautInconnu;
+    evenement.codeDefaut(code);
+
+    std::string libelle = table.phrase(numLID, numAbsolu);
+    if (libelle.empty())
+        libelle = kLibelleClassiqueInconnu;
+    evenement.libelleDefaut(libelle);
+    return true;
+}
+
+bool JddObj::recupererInformationsTableFullCAN(Evenement& evenement, const std::string& nomVehicule,
+                                               const std::string& assoc) {
+    // The table is not used here, but a journal without one is not set up for lookups.
+    if (m_nomTable.empty()) {
+        DebugStream::acqFlux() << "JddObj::recupererInformationsTable : nom de la table inconnu!"
+                               << std::endl;
+        return false;
+    }
+    const std::string codeDefaut = evenement.codeDefaut();
+    const std::string codeUCE = evenement.codeUCE();
+    std::string libelle;
+    std::string nomECU;
+    FDB_JDD base;
+
+    const std::string famille = base.getFamilleCodeDefaut(codeUCE, nomVehicule);
+    nomECUDeFamille(assoc, famille, nomECU);
+    DebugStream::acqFlux(kSourceJdd)
+        << "JddObj::recupererInformationsTableFullCAN : Association = " << assoc << std::endl;
+
+    long nbLibelles = 0;
+    libelle =
+        base.getPhraseCodeDefautEx(codeDefaut, codeUCE, nomVehicule, nbLibelles, true, nomECU);
+
+    if (codeUCE == kCodeBSI && libelle.empty()) {
+        DebugStream::acqFlux(kSourceJdd)
+            << "Le BSI ne possède pas de défaut" << codeDefaut << std::endl;
+        DebugStream::acqFlux(kSourceJdd)
+            << "Recherche de libellé sur les calculateurs satellites..." << std::endl;
+        std::string libelleTrouve;
+        std::string uceTrouve = kCodeBSI;
+        bool unique = true;
+        for (const std::string& satellite : ReglagesHote::instance().satellites) {
+            if (!unique)
+                break;
+            const std::string familleSatellite = base.getFamilleCodeDefaut(satellite, nomVehicule);
+            nomECUDeFamille(assoc, familleSatellite, nomECU);
+            const std::string reponse = base.getPhraseCodeDefautEx(
+                codeDefaut, satellite, nomVehicule, nbLibelles, true, nomECU);
+            if (reponse.empty())
+                continue;
+            DebugStream::acqFlux(kSourceJdd)
+                << "calculateur " << satellite << " remonte " << reponse << std::endl;
+            if (libelleTrouve.empty()) {
+                libelleTrouve = reponse;
+                uceTrouve = satellite;
+            } else if (libelleTrouve != reponse) {
+                DebugStream::acqFlux(kSourceJdd) << "Libellé non unique" << std::endl;
+                unique = false;
+                libelleTrouve.clear();
+                uceTrouve = kCodeBSI;
+            } else {
+                DebugStream::acqFlux(kSourceJdd)
+                    << "Libellé unique mais plusieurs calculateurs ont répondu" << std::endl;
+                unique = false;
+                uceTrouve = kCodeBSI;
+            }
+        }
+        evenement.codeUCE(uceTrouve);
+        libelle = libelleTrouve;
+        DebugStream::acqFlux(kSourceJdd) << "[[ Réponse finale : " << evenement.codeUCE()
+                                         << "abrite " << libelle << "]]" << std::endl;
+    }
+
+    if (nbLibelles > 1)
+        DebugStream::acqFlux() << "JddObj::recupererInformationsTableFullCAN, libellé vide car "
+                                  "plusieurs libellés pour le défaut"
+                               << std::endl;
+    if (libelle.empty())
+        libelle = kLibelleFullCanInconnu;
+    evenement.libelleDefaut(libelle);
+
+    // The unit's label is the one of the unit read from the log, even when a satellite answered.
+    std::string libelleUCE;
+    MapperNomFamilleThesau familles;
+    if (!familles.RecupererThesauSurFamille(famille, libelleUCE)) {
+        DebugStream::acqFlux()
+            << "JddObj::recupererInformationsTableFullCAN, erreur récupération libellé UCE"
+            << std::endl;
+        libelleUCE = codeUCE;
+    }
+    if (libelleUCE.empty())
+        libelleUCE = codeUCE;
+    evenement.libelleUCE(libelleUCE);
+    return true;
+}

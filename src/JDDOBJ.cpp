@@ -1,0 +1,584 @@
+#include <helvo/JddObj.h>
+
+#include "GestionnaireContexteJDDFullCan.h"
+
+#include <debugout/DebugStream.h>
+#include <owl/TFile.h>
+#include <sqlkit/PorteeLecture.h>
+#include <utilkit/CheminLocal.h>
+#include <utilkit/DebugINI.h>
+#include <utilkit/TandorINI.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr const char* kSource = "src\\JDDOBJ";
+// The file the debug switch selects in place of the one the host names.
+constexpr const char* kFichierSimule = "c:\\tmp\\jddtest.bin";
+constexpr std::size_t kTailleInitiale = 2;
+constexpr std::size_t kCroissance = 256;
+
+// Key of the index of open appearances. The reader only ever stores LIDs and absolute numbers
+// read from one byte each (FullCAN events carry 0 and 0), so two bytes hold the whole key.
+constexpr std::size_t kNbCles = 1 << 16;
+std::size_t cleApparition(int numLID, int numAbsolu) {
+    return static_cast<std::size_t>(((numLID & 0xFF) << 8) | (numAbsolu & 0xFF));
+}
+
+bool lireOctets(TFile& fichier, void* tampon, unsigned nbOctets) {
+    return fichier.Read(tampon, nbOctets) == nbOctets;
+}
+
+// Little-endian numbers, whatever the byte order of the machine.
+std::uint16_t mot16(const unsigned char* o) {
+    return static_cast<std::uint16_t>(o[0] | (o[1] << 8));
+}
+std::uint32_t mot32(const unsigned char* o) {
+    return static_cast<std::uint32_t>(o[0]) | (static_cast<std::uint32_t>(o[1]) << 8) |
+           (static_cast<std::uint32_t>(o[2]) << 16) | (static_cast<std::uint32_t>(o[3]) << 24);
+}
+
+// Writes a read failure, closes the file and gives false, as every field reader does.
+bool echec(TFile& fichier, const char* message) {
+    DebugStream::acqFlux() << message << std::endl;
+    fichier.Close();
+    return false;
+}
+
+unsigned char arrondirSEV(float valeur) {
+    if (valeur >= -0.5f && valeur < 0.5f)
+        return 0;
+    if (valeur >= 0.5f && valeur < 1.5f)
+        return 1;
+    if (valeur >= 1.5f && valeur < 2.5f)
+        return 2;
+    if (valeur >= 2.5f && valeur < 3.5f)
+        return 3;
+    return 0xFF;
+}
+
+std::string cheminSimuleOuHote() {
+    DebugINI debugIni;
+    if (debugIni.LireFichierINI("General", "ModeJDD", "Reel") == "Simule") {
+        DebugStream::acqFlux(kSource)
+            << "JddObj::remplir : Attention jddtest.bin est lu option de debug.ini" << std::endl;
+        return cheminLocal(kFichierSimule);
+    }
+    return TandorINI::jdd_FichierJdd();
+}
+
+bool ouvrir(TFile& fichier, const std::string& chemin) {
+    if (fichier.Open(chemin, TFile::ReadOnly))
+        return true;
+    DebugStream::acqFlux() << "Erreur ouverture fichier de la com" << std::endl;
+    return false;
+}
+
+} // namespace
+
+JddObj::JddObj(const std::string& nomTable)
+    : m_jddPlein(0), m_kmTotal(0), m_nomTable(nomTable),
+      m_listeEvenement(kTailleInitiale, 0, kCroissance),
+      m_resultatFiltre(kTailleInitiale, 0, kCroissance), m_groupesPresents(0) {}
+
+JddObj::~JddObj() {
+    viderResultatFiltre();
+    viderListeEvenement();
+}
+
+bool JddObj::initialiserJdd(bool isFullCAN, const std::string& nomVehicule,
+                            const std::string& assoc) {
+    bool ok = (isFullCAN && !nomVehicule.empty()) ? remplirFullCAN(nomVehicule, assoc) : remplir();
+    if (!ok) {
+        DebugStream::acqFlux() << "JddObj::initialiserJdd : Remplissage KO" << std::endl;
+        viderResultatFiltre();
+        viderListeEvenement();
+        return false;
+    }
+    if (m_listeEvenement.IsEmpty()) {
+        DebugStream::acqFlux()
+            << "JddObj::initialiserJdd : aucun evenement dans le journal des défauts" << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool JddObj::remplir() {
+    TFile fichier;
+    if (!ouvrir(fichier, cheminSimuleOuHote()))
+        return false;
+    // Every label lookup of the load reads inside one transaction of the databases.
+    PorteeLecture lecture;
+
+    bool ok = lireJddPlein(fichier);
+    ok = lireKmTotal(fichier) && ok;
+    unsigned int nombre = 0;
+    ok = lireNbDefaut(fichier, nombre) && ok;
+    m_listeEvenement.Reserve(m_listeEvenement.size() + nombre);
+    m_ouvertePrecedente.reserve(m_ouvertePrecedente.size() + nombre);
+    // One context for every record, emptied before each: the events keep copies of it.
+    const ValeursContexte vierge;
+    ValeursContexte contexte;
+
+    for (unsigned int i = 0; i < nombre; ++i) {
+        int numLID = lireCodeLidAbsolu(fichier);
+        int numAbsolu = lireCodeLidAbsolu(fichier);
+        // Both numbers read 0 on failure; the closed file tells a failure from a real 0.
+        ok = ok && fichier.IsOpen();
+        bool apparition = false;
+        if (!lireApparition(fichier, apparition)) {
+            ok = false;
+            break;
+        }
+
+        contexte = vierge;
+        if (apparition) {
+            auto evenement = std::make_unique<Evenement>();
+            evenement->numLID(numLID);
+            evenement->numAbsolu(numAbsolu);
+            recupererInformationsTable(*evenement);
+            ok = remplirContexte(fichier, evenement->groupe(), contexte) && ok;
+            evenement->apparition(&contexte);
+            char groupe = evenement->groupe();
+            ajouterEvenement(evenement.release(), true);
+            setGroupesPresents(groupe);
+            continue;
+        }
+
+        int position = fermerApparition(numLID, numAbsolu);
+        if (position >= 0) {
+            Evenement* ouvert = m_listeEvenement[static_cast<std::size_t>(position)];
+            ok = remplirContexte(fichier, ouvert->groupe(), contexte) && ok;
+            ouvert->disparition(&contexte);
+            continue;
+        }
+
+        auto evenement = std::make_unique<Evenement>();
+        evenement->numLID(numLID);
+        evenement->numAbsolu(numAbsolu);
+        DebugStream::acqFlux(kSource) << "cas disp seul" << std::endl;
+        recupererInformationsTable(*evenement);
+        DebugStream::acqFlux(kSource) << "cas disp seul1" << std::endl;
+        DebugStream::acqFlux(kSource) << "cas disp seul2" << std::endl;
+        ok = remplirContexte(fichier, evenement->groupe(), contexte) && ok;
+        DebugStream::acqFlux(kSource) << "cas disp seul3" << std::endl;
+        evenement->disparition(&contexte);
+        char groupe = evenement->groupe();
+        ajouterEvenement(evenement.release(), false);
+        setGroupesPresents(groupe);
+    }
+
+    fichier.Close();
+    return ok;
+}
+
+bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& assoc) {
+    TFile fichier;
+    if (!ouvrir(fichier, TandorINI::jdd_FichierJdd()))
+        return false;
+    // Every label lookup of the load reads inside one transaction of the databases.
+    PorteeLecture lecture;
+
+    unsigned int nombre = 0;
+    bool ok = lireJddPlein(fichier);
+    ok = ok && lireKmTotal(fichier);
+    ok = ok && lireNbDefaut(fichier, nombre);
+    m_listeEvenement.Reserve(m_listeEvenement.size() + nombre);
+    m_ouvertePrecedente.reserve(m_ouvertePrecedente.size() + nombre);
+    const ValeursContexte vierge;
+    ValeursContexte contexte;
+
+    for (unsigned int i = 0; i < nombre; ++i) {
+        Evenement::TypeCalculateur typeCalculateur = Evenement::CALCULATEUR_INDEFINI;
+        unsigned short code = 0;
+        unsigned char octetUCE = 0;
+        bool apparition = false;
+        bool entete = lireTypeCalculateur(fichier, typeCalculateur);
+        entete = entete && lireCodeDefaut(fichier, code);
+        entete = entete && lireCodeUCE(fichier, octetUCE);
+        entete = entete && lireApparition(fichier, apparition);
+        if (!entete) {
+            ok = false;
+            break;
+        }
+
+        auto evenement = std::make_unique<Evenement>();
+        evenement->numLID(0);
+        evenement->numAbsolu(0);
+        evenement->codeFullCan(code, octetUCE, typeCalculateur);
+        recupererInformationsTableFullCAN(*evenement, nomVehicule, assoc);
+        contexte = vierge;
+        ok = remplirContexteFullCAN(fichier, contexte) && ok;
+        evenement->kmDefaut(contexte.km());
+        if (apparition)
+            evenement->apparition(&contexte);
+        else
+            evenement->disparition(&contexte);
+        // A FullCAN appearance has no disappearance either: the list's search would find it.
+        ajouterEvenement(evenement.release(), apparition);
+    }
+
+    fichier.Close();
+    return ok;
+}
+
+void JddObj::ajouterEvenement(Evenement* evenement, bool ouvert) {
+    const int position = static_cast<int>(m_listeEvenement.size());
+    m_listeEvenement.Add(evenement);
+    int precedente = -1;
+    if (ouvert) {
+        if (m_apparitionsOuvertes.empty())
+            m_apparitionsOuvertes.assign(kNbCles, -1);
+        int& derniere =
+            m_apparitionsOuvertes[cleApparition(evenement->numLID(), evenement->numAbsolu())];
+        precedente = derniere;
+        derniere = position;
+    }
+    m_ouvertePrecedente.push_back(precedente);
+}
+
+int JddObj::fermerApparition(int numLID, int numAbsolu) {
+    if (m_apparitionsOuvertes.empty())
+        return -1;
+    int& derniere = m_apparitionsOuvertes[cleApparition(numLID, numAbsolu)];
+    // The most recent open appearance heads the chain; one that has been closed or changed by
+    // someone else since is no longer open and is passed over.
+    while (derniere >= 0) {
+        const int position = derniere;
+        derniere = m_ouvertePrecedente[static_cast<std::size_t>(position)];
+        const Evenement* e = m_listeEvenement[static_cast<std::size_t>(position)];
+        if (e && e->disparition() == nullptr && e->numLID() == numLID &&
+            e->numAbsolu() == numAbsolu)
+            return position;
+    }
+    return -1;
+}
+
+bool JddObj::lireJddPlein(TFile& fichier) {
+    unsigned char octet = 0;
+    if (!lireOctets(fichier, &octet, 1))
+        return echec(fichier, "JddObj::lireJddPlein : erreur recuperation jdd plein");
+    m_jddPlein = octet;
+    return true;
+}
+
+bool JddObj::lireKmTotal(TFile& fichier) {
+    unsigned char octets[4];
+    if (!lireOctets(fichier, octets, 4))
+        return echec(fichier, "JddObj::lireKmTotal : erreur recuperation km total");
+    m_kmTotal = mot32(octets);
+    DebugStream::acqFlux(kSource) << "JddObj::lireKmTotal : " << m_kmTotal << std::endl;
+    return true;
+}
+
+bool JddObj::lireNbDefaut(TFile& fichier, unsigned int& nombre) const {
+    unsigned char octets[2];
+    if (!lireOctets(fichier, octets, 2)) {
+        nombre = 0;
+        return echec(fichier, "JddObj::nbDefaut : erreur recuperation nb evenement");
+    }
+    nombre = mot16(octets);
+    DebugStream::acqFlux(kSource) << "JddObj::lireNbDefaut : " << nombre << std::endl;
+    return true;
+}
+
+int JddObj::lireCodeLidAbsolu(TFile& fichier) const {
+    unsigned char octet = 0;
+    if (!lireOctets(fichier, &octet, 1)) {
+        echec(fichier, "JddObj::lireCodeLidAbsolu : erreur recuperation code LID ou absolu");
+        return 0;
+    }
+    return octet;
+}
+
+bool JddObj::lireApparition(TFile& fichier, bool& apparition) const {
+    unsigned char octet = 0;
+    if (!lireOctets(fichier, &octet, 1))
+        return echec(fichier, "JddObj::lireApparition : erreur recuperation apparition");
+    apparition = octet == 0;
+    return true;
+}
+
+bool JddObj::lireTypeCalculateur(TFile& fichier, Evenement::TypeCalculateur& type) const {
+    unsigned char octet = 0;
+    if (!lireOctets(fichier, &octet, 1))
+        return echec(fichier, "JddObj::lireTypeCalculateur : erreur recuperation type calculateur");
+    switch (octet) {
+    case 0:
+        type = Evenement::CALCULATEUR_CODE_HEXA;
+        break;
+    case 1:
+        type = Evenement::CALCULATEUR_CODE_LETTRE;
+        break;
+    default:
+        type = Evenement::CALCULATEUR_INDEFINI;
+        break;
+    }
+    return true;
+}
+
+bool JddObj::lireCodeDefaut(TFile& fichier, unsigned short& code) const {
+    unsigned char octets[2];
+    if (!lireOctets(fichier, octets, 2))
+        return echec(fichier, "JddObj::lireCodeDefaut : erreur recuperation code Defaut");
+    // The one big-endian number of the file.
+    code = static_cast<unsigned short>((octets[0] << 8) | octets[1]);
+    DebugStream::acqFlux(kSource) << "JddObj::lireCodeDefaut : rempli correcte : " << code
+                                  << std::endl;
+    return true;
+}
+
+bool JddObj::lireCodeUCE(TFile& fichier, unsigned char& code) const {
+    unsigned char octet = 0;
+    if (!lireOctets(fichier, &octet, 1))
+        return echec(fichier, "JddObj::lireCodeUCE : erreur recuperation code UCE");
+    code = octet;
+    return true;
+}
+
+bool JddObj::remplirContexte(TFile& fichier, const char groupe, ValeursContexte& contexte) {
+    bool ok = true;
+    unsigned char octets[4];
+    if (lireOctets(fichier, octets, 4))
+        contexte.km(static_cast<unsigned long>(mot32(octets)));
+    else
+        ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation kilométrage");
+
+    unsigned int nombre = 0;
+    if (lireOctets(fichier, octets, 1))
+        nombre = octets[0];
+    else
+        ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation nb va");
+
+    for (unsigned int position = 0; position < nombre; ++position) {
+        unsigned char type = 0;
+        if (!lireOctets(fichier, &type, 1))
+            ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation type va");
+        float valeur = 0.0f;
+        bool lue = false;
+        switch (type) {
+        case 1:
+            lue = lireOctets(fichier, octets, 1);
+            if (lue)
+                // The second value is the SEV status, held in the two low bits.
+                valeur = static_cast<float>(position == 1 ? (octets[0] & 3) : octets[0]);
+            else
+                ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation va type 1");
+            break;
+        case 2:
+            lue = lireOctets(fichier, octets, 2);
+            if (lue)
+                valeur = static_cast<float>(mot16(octets));
+            else
+                ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation va type 2");
+            break;
+        case 3:
+            lue = lireOctets(fichier, octets, 4);
+            if (lue)
+                valeur = static_cast<float>(mot32(octets));
+            else
+                ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation va type 3");
+            break;
+        case 4:
+            lue = lireOctets(fichier, octets, 4);
+            if (lue)
+                valeur = std::bit_cast<float>(mot32(octets));
+            else
+                ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation va type 4");
+            break;
+        default:
+            // The size of an unknown value cannot be told, so nothing after it can be decoded.
+            ok = echec(fichier, "JddObj::remplirContexte : erreur type va inconnu");
+            break;
+        }
+        if (lue)
+            affecterVA(groupe, valeur, position, contexte);
+    }
+    return ok;
+}
+
+bool JddObj::remplirContexteFullCAN(TFile& fichier, ValeursContexte& contexte) {
+    bool ok = true;
+    unsigned char octets[4];
+    if (lireOctets(fichier, octets, 4))
+        contexte.km(static_cast<unsigned long>(mot32(octets)));
+    else
+        ok = echec(fichier, "JddObj::remplirContexteFullCAN : erreur recuperation kilométrage");
+
+    unsigned int nombre = 0;
+    if (lireOctets(fichier, octets, 1))
+        nombre = octets[0];
+    else
+        ok = echec(fichier, "JddObj::remplirContexteFullCAN : erreur recuperation nb va");
+
+    for (unsigned int i = 0; i < nombre; ++i) {
+        unsigned char type = 0;
+        if (!lireOctets(fichier, &type, 1)) {
+            ok = echec(fichier, "JddObj::remplirContexteFullCAN : erreur recuperation va type");
+            continue;
+        }
+        // An unknown type has no value bytes: only its type byte is consumed.
+        unsigned int taille = GestionnaireContexteJDDFullCan::getNbOctetValeur(type);
+        char valeur[8] = {};
+        if (taille >= sizeof valeur || !lireOctets(fichier, valeur, taille)) {
+            DebugStream::acqFlux()
+                << "JddObj::remplirContexteFullCAN : erreur recuperation va type " << type
+                << std::endl;
+            fichier.Close();
+            ok = false;
+            continue;
+        }
+        VaJDD va;
+        va.setTypeVA(type);
+        va.setNbOctetValeur(taille);
+        va.setValeurVA(valeur, taille);
+        contexte.addLesVA(va);
+    }
+    return ok;
+}
+
+void JddObj::affecterVA(const char groupe, const float valeur, const unsigned int index,
+                        ValeursContexte& contexte) {
+    if (groupe < 'A' || groupe > 'F') {
+        DebugStream::acqFlux()
+            << "JddObj::affecterVA : groupe inconnu : impossible d'affecter les valeurs"
+            << std::endl;
+        return;
+    }
+    switch (index) {
+    case 0:
+        contexte.tensionBatterie(valeur);
+        return;
+    case 1:
+        contexte.donneesSEV(arrondirSEV(valeur));
+        return;
+    case 2:
+        switch (groupe) {
+        case 'A':
+        case 'C':
+        case 'D':
+            contexte.tempExterieur(valeur);
+            return;
+        case 'B':
+            contexte.vitesseVehicule(valeur);
+            return;
+        default: // 'E', 'F'
+            contexte.tempEau(valeur);
+            return;
+        }
+    case 3:
+        switch (groupe) {
+        case 'A':
+            contexte.tempEau(valeur);
+            return;
+        case 'C':
+        case 'E':
+            contexte.vitesseVehicule(valeur);
+            return;
+        default: // 'B', 'D', 'F'
+            contexte.regime(valeur);
+            return;
+        }
+    default:
+        DebugStream::acqFlux() << "JddObj::affecterVA : nombre de variables associées dépassé"
+                               << std::endl;
+        return;
+    }
+}
+
+int JddObj::rechercherApparition(const int& numLID, const int& numAbsolu) const {
+    for (std::size_t i = m_listeEvenement.size(); i-- > 0;) {
+        const Evenement* e = m_listeEvenement[i];
+        if (e == nullptr) {
+            DebugStream::acqFlux()
+                << "JddObj::rechercherApparition : un élément de la liste est NULL" << std::endl;
+            continue;
+        }
+        if (e->numLID() == numLID && e->numAbsolu() == numAbsolu && e->disparition() == nullptr)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void JddObj::setGroupesPresents(const char groupe) {
+    if (groupe >= 'A' && groupe <= 'F')
+        m_groupesPresents |= 1u << (groupe - 'A');
+}
+
+unsigned int JddObj::getGroupesPresents() const {
+    return m_groupesPresents;
+}
+
+const TableauEvenements& JddObj::listeEvenement() const {
+    return m_listeEvenement;
+}
+
+unsigned long JddObj::kmTotal() const {
+    return m_kmTotal;
+}
+
+unsigned char JddObj::jddPlein() const {
+    return m_jddPlein;
+}
+
+void JddObj::viderListeEvenement() {
+    for (Evenement*& e : m_listeEvenement) {
+        delete e;
+        e = nullptr;
+    }
+    m_listeEvenement.Flush();
+    m_apparitionsOuvertes.clear();
+    m_ouvertePrecedente.clear();
+}
+
+void JddObj::viderResultatFiltre() {
+    for (Evenement*& e : m_resultatFiltre)
+        e = nullptr;
+    m_resultatFiltre.Flush();
+}
+
+const TableauEvenements& JddObj::resultatFiltre() const {
+    return m_resultatFiltre;
+}
+
+void JddObj::setResultatFiltre(TableauEvenements& resultat) {
+    m_resultatFiltre.vecteur() = resultat.vecteur();
+}
+
+namespace {
+template <class Critere>
+unsigned int compter(const TableauEvenements& evenements, Critere critere) {
+    unsigned int nombre = 0;
+    for (const Evenement* e : evenements) {
+        if (e == nullptr) {
+            DebugStream::acqFlux() << "JddObj::nbApparition : élément non allouée" << std::endl;
+            continue;
+        }
+        if (critere(*e))
+            ++nombre;
+    }
+    return nombre;
+}
+} // namespace
+
+unsigned int JddObj::nbApparition(const int numLID, const int numAbsolu) const {
+    return compter(m_resultatFiltre, [&](const Evenement& e) {
+        return e.numLID() == numLID && e.numAbsolu() == numAbsolu && e.apparition() != nullptr;
+    });
+}
+
+unsigned int JddObj::nbApparition(const std::string& codeDefaut, const std::string& codeUCE) const {
+    return compter(m_resultatFiltre, [&](const Evenement& e) {
+        return e.codeDefaut() == codeDefaut && e.codeUCE() == codeUCE && e.apparition() != nullptr;
+    });
+}
+
+unsigned int JddObj::nbOccurence(const std::string& codeDefaut, const std::string& codeUCE) const {
+    return compter(m_resultatFiltre, [&](const Evenement& e) {
+        return e.codeDefaut() == codeDefaut && e.codeUCE() == codeUCE;
+    });
+}

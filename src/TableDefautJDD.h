@@ -1,0 +1,39 @@
+#pragma once
+
+#include <utilkit/InterrogationTable.h>
+
+#include <string>
+
+// The record of one fault of the classic fault table, by LID and absolute number. The record
+// last loaded is kept, so that the accessors of one key cost one query.
+class TableDefautJDD : public InterrogationTable {
+public:
+    explicit TableDefautJDD(const std::string& nomTable);
+
+    std::string codeDefaut(const int& numLID, const int& numAbsolu);
+    std::string famille(const int& numLID, const int& numAbsolu);
+    std::string phrase(const int& numLID, const int& numAbsolu);
+    char groupe(const int& numLID, const int& numAbsolu);
+
+    // Loads the record of a key; false, with the values emptied, when there is none or the
+    // query fails.
+    bool fixeInfoDefaut(const int& numLID, const int& numAbsolu);
+    void initDonnees();
+
+    // The query text of the last load, with the table name, the LID and the absolute number
+    // written in; the query that runs binds the two numbers as parameters.
+    const std::string& requete() const { return m_requete; }
+
+private:
+    bool cleChargee(const int& numLID, const int& numAbsolu) const {
+        return numLID == m_numLID && numAbsolu == m_numAbsolu;
+    }
+
+    int m_numLID = 0;
+    int m_numAbsolu = 0;
+    std::string m_codeDefaut;
+    std::string m_famille;
+    std::string m_phrase;
+    char m_groupe = 0;
+    std::string m_requete;
+};

@@ -1,0 +1,186 @@
+// Loading and menu states of the fault-log automaton.
+#include "EtatChoisirPresentation.h"
+#include "EtatInitialiser.h"
+#include "GestionnaireContexteJDDFullCan.h"
+
+#include <debugout/DebugStream.h>
+#include <helvo/DonneesAutomateJdd.h>
+#include <helvo/FiltreJdd.h>
+#include <helvo/JddObj.h>
+#include <notifkit/Notification.h>
+#include <owl/TApplication.h>
+#include <phrasebook/CThesauRes.h>
+#include <screenbase/DoDlgMenu.h>
+#include <screenbase/SetOfKey.h>
+#include <tracerec/CItemJdd.h>
+#include <tracerec/CTraceItemDefaut.h>
+#include <utilkit/StringVector.h>
+#include <utilkit/ToString.h>
+#include <win/Win.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kSource = "src\\eAcces";
+
+// Menu keys: a line validated, F7, F9.
+constexpr int kToucheLigne = 32;
+constexpr int kToucheF7 = 64;
+constexpr int kToucheF9 = 128;
+
+constexpr int kChapitreJdd = 5;
+constexpr int kAfficherFenetre = 5;
+
+void tracerContexte(bool fullCAN, const Evenement& evenement, const ValeursContexte& contexte,
+                    bool apparition, CTraceItemDefaut& item) {
+    if (!fullCAN) {
+        item.SetContext(apparition, evenement.groupe(), contexte.km(), contexte.tensionBatterie(),
+                        contexte.donneesSEV(), contexte.vitesseVehicule(), contexte.tempEau(),
+                        contexte.tempExterieur(), contexte.regime());
+        return;
+    }
+    StringVector libelles;
+    StringVector valeurs;
+    const ValeursContexte::TableauVA& lesVA = contexte.lesVA();
+    std::vector<char> octets;
+    for (unsigned j = 0; j < lesVA.size(); ++j) {
+        const VaJDD& va = lesVA[j];
+        unsigned n = va.getNbOctetValeur();
+        DebugStream::acqFlux(kSource)
+            << (apparition ? "A lesVA[" : "B lesVA[") << j << "] nbOctet = " << n << std::endl;
+        octets.assign(n, 0);
+        if (n > 0)
+            va.getValeurVA(octets.data());
+        GestionnaireContexteJDDFullCan::formaterVA(va.getTypeVA(), n > 0 ? octets.data() : nullptr,
+                                                   n, libelles, valeurs);
+    }
+    item.SetContext(apparition, contexte.km(), libelles, valeurs);
+}
+
+} // namespace
+
+EtatInitialiser::EtatInitialiser() : EtatAutomateJdd(INITIALISER) {}
+
+EtatAutomateJdd::EtatAutomate EtatInitialiser::activer(DonneesAutomateJdd& donnees,
+                                                       EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    SetOfKey touches;
+    touches.Flush();
+    std::string texteAttente = CThesauRes(2105, "DIAGPH").GetText();
+    auto attente =
+        std::make_unique<Notification>(SetOfKey(touches), donnees.fenetreMere(), texteAttente, 2);
+    attente->InitWindow(1);
+    attente->InitZoneClient();
+    attente->SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
+                              donnees.zoneCtx4());
+    attente->SetHelpText(std::string());
+    attente->ResetKey();
+    attente->Create();
+    attente->ShowWindow(kAfficherFenetre);
+    UpdateWindow(attente->GetHandle());
+    SetFocus(attente->GetHandle());
+
+    JddObj* journal = donnees.journalDftCom();
+    bool charge =
+        journal->initialiserJdd(donnees.isFullCAN(), donnees.nomVehicule(), donnees.assoc());
+
+    GetApplicationObject()->PumpWaitingMessages();
+    attente->Destroy(0);
+
+    EtatAutomate suivant;
+    if (!charge) {
+        suivant = NOTIFIER;
+        donnees.phraseNotification(CThesauRes(8388, "DIAGPH").GetText());
+        DebugStream::acqFlux(kSource)
+            << "EtatInitialiser::activer : le fichier de la com est vide." << std::endl;
+    } else {
+        suivant = CHOISIR_PRESENTATION;
+        DebugStream::acqFlux(kSource)
+            << "EtatInitialiser::activer : fichier de com chargé." << std::endl;
+        tracerJournal(donnees);
+    }
+    return suivant;
+}
+
+void EtatInitialiser::tracerJournal(DonneesAutomateJdd& donnees) {
+    const JddObj* journal = donnees.journalDftCom();
+    const bool fullCAN = donnees.isFullCAN();
+    // The log item lives until every fault item is added; its end completes the trace.
+    CItemJdd itemJdd(toString(journal->kmTotal()), journal->jddPlein() != 0);
+    itemJdd.SetParam("FullCan", fullCAN ? "OUI" : "NON");
+    itemJdd.AddTraceItem();
+
+    const TableauEvenements& liste = journal->listeEvenement();
+    const long n = static_cast<long>(liste.size());
+    for (long i = 0; i < n; ++i) {
+        DebugStream::acqFlux(kSource)
+            << "EtatInitialiser::activer Def no " << i << "/" << n - 1 << std::endl;
+        const Evenement* evenement = liste[static_cast<std::size_t>(i)];
+        if (!evenement)
+            continue;
+        CTraceItemDefaut item(static_cast<CTraceItem::E_ID_CHAPITRE>(kChapitreJdd));
+        item.SetCodeDef(evenement->codeDefaut());
+        item.SetLibelleDefautP(new CTraceObjetPhrase(static_cast<CTraceObjetPhrase::E_TYPE_DICO>(0),
+                                                     evenement->libelleDefaut()));
+        if (evenement->apparition())
+            tracerContexte(fullCAN, *evenement, *evenement->apparition(), true, item);
+        if (evenement->disparition())
+            tracerContexte(fullCAN, *evenement, *evenement->disparition(), false, item);
+        item.AddTraceItem();
+        item.ForcerCloture();
+    }
+}
+
+EtatChoisirPresentation::EtatChoisirPresentation() : EtatAutomateJdd(CHOISIR_PRESENTATION) {}
+
+EtatAutomateJdd::EtatAutomate EtatChoisirPresentation::activer(DonneesAutomateJdd& donnees,
+                                                               EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    const bool fullCAN = donnees.isFullCAN();
+    // Every entry starts from the whole log.
+    donnees.getFiltre(0)->setActif(false);
+    if (!fullCAN)
+        donnees.getFiltre(1)->setActif(false);
+    donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
+
+    CThesauRes titre(3759, "DIAGPH");
+    CThesauRes lignes[2] = {CThesauRes(fullCAN ? 21115 : 15457, "DIAGPH"),
+                            CThesauRes(15458, "DIAGPH")};
+    int ligne = 0;
+    int touche = 0;
+    DoDlgMenu(titre, lignes, 2, ligne, touche, donnees.zoneCtx1(), donnees.zoneCtx2(),
+              donnees.zoneCtx3(), donnees.zoneCtx4(), donnees.fenetreMere(), SetOfKey());
+
+    EtatAutomate suivant = RETOUR_MENU;
+    if (touche == kToucheLigne) {
+        donnees.numDefaut(0);
+        if (ligne == 0) {
+            donnees.mode(fullCAN ? DonneesAutomateJdd::MODE_ANTI_CHRONO
+                                 : DonneesAutomateJdd::MODE_CHRONO);
+            suivant = FILTRER;
+        } else if (ligne == 1) {
+            donnees.mode(fullCAN ? DonneesAutomateJdd::MODE_QTT_FULL_CAN
+                                 : DonneesAutomateJdd::MODE_QTT);
+            suivant = FILTRER;
+        } else {
+            donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
+            DebugStream::acqFlux() << "EtatChoisirPresentation::activer  index de menu " << ligne
+                                   << " non géré" << std::endl;
+            suivant = RETOUR_MENU;
+        }
+    } else if (touche == kToucheF7) {
+        donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
+        suivant = RETOUR_GENERAL;
+    } else if (touche == kToucheF9) {
+        donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
+        suivant = RETOUR_MENU;
+    } else {
+        donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
+        DebugStream::acqFlux() << "EtatChoisirPresentation::activer  touche " << touche
+                               << " non gérée" << std::endl;
+        suivant = RETOUR_MENU;
+    }
+    return suivant;
+}

@@ -1,0 +1,543 @@
+// List states: the chronological and anti-chronological lists, and the two lists by quantity.
+
+#include "EtatAfficherAntiChrono.h"
+#include "EtatAfficherChrono.h"
+#include "EtatAfficherQtt.h"
+#include "EtatAfficherQttFullCan.h"
+#include "TriQuantite.h"
+
+#include <debugout/DebugStream.h>
+#include <helvo/DonneesAutomateJdd.h>
+#include <logscreens/AffichageJDD.h>
+#include <logscreens/AffichageJDDFullCan.h>
+#include <logscreens/TFenetreJDD.h>
+#include <logscreens/TFenetreJDDFullCan.h>
+#include <phrasebook/CSentenceExpander.h>
+#include <phrasebook/CThesauRes.h>
+#include <screenbase/DisplayText.h>
+#include <win/Win.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+const char* const SOURCE = "src\\eAffich";
+
+// Virtual-key codes that a list window reports through GetKey().
+constexpr int TOUCHE_F1 = 112;
+constexpr int TOUCHE_F6 = 117;
+constexpr int TOUCHE_F7 = 118;
+constexpr int TOUCHE_F9 = 120;
+
+const char* const DICO = "DIAGPH";
+constexpr long PHRASE_TITRE_CHRONO = 8392;
+constexpr long PHRASE_TITRE_ANTI_CHRONO = 21115;
+constexpr long PHRASE_TITRE_QUANTITE = 15459;
+constexpr long PHRASE_DEFAUT = 21116;
+constexpr long PHRASE_NOMBRE = 32163;
+constexpr long PHRASE_LISTE_VIDE = 23346;
+
+std::string textePhrase(long numero) {
+    return CThesauRes(numero, DICO).GetText();
+}
+
+// The screens show the fault and unit types as 1 or 2.
+int typeAffiche(int valeur) {
+    return valeur == 1 ? 1 : 2;
+}
+
+// What identifies a fault in the lists by quantity: the fields that TriQuantite::operator==
+// compares.
+struct CleDefaut {
+    int numLID;
+    int numAbsolu;
+    std::string codeDefaut;
+    std::string codeUCE;
+
+    explicit CleDefaut(const Evenement& e)
+        : numLID(e.numLID()), numAbsolu(e.numAbsolu()), codeDefaut(e.codeDefaut()),
+          codeUCE(e.codeUCE()) {}
+    bool operator==(const CleDefaut&) const = default;
+};
+
+struct HachageCleDefaut {
+    std::size_t operator()(const CleDefaut& c) const {
+        std::size_t h = std::hash<int>{}(c.numLID);
+        auto melanger = [&h](std::size_t v) {
+            h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        };
+        melanger(std::hash<int>{}(c.numAbsolu));
+        melanger(std::hash<std::string>{}(c.codeDefaut));
+        melanger(std::hash<std::string>{}(c.codeUCE));
+        return h;
+    }
+};
+
+enum class Comptage { APPARITIONS, OCCURENCES };
+
+// Groups the events by fault, one line per fault in the order of the fault's first counted event,
+// then sorts the lines by count, largest first, keeping that order among equal counts. A hash of
+// the fault's identity stands for the search of an equal line, so the cost stays linear.
+void regrouper(TableauTriQuantite& p_tableau, const TableauEvenements& p_evenements,
+               Comptage p_comptage) {
+    std::unordered_map<CleDefaut, std::size_t, HachageCleDefaut> lignes;
+    lignes.reserve(p_tableau.size() + 64);
+    // Lines already there take part as the first equal entries would.
+    for (std::size_t i = 0; i < p_tableau.size(); ++i)
+        if (p_tableau[i].evenement())
+            lignes.try_emplace(CleDefaut(*p_tableau[i].evenement()), i);
+
+    for (Evenement* e : p_evenements) {
+        if (!e)
+            continue;
+        if (p_comptage == Comptage::APPARITIONS && !e->apparition())
+            continue;
+        auto [it, nouvelle] = lignes.try_emplace(CleDefaut(*e), p_tableau.size());
+        TriQuantite* ligne = nouvelle ? nullptr : &p_tableau[it->second];
+        if (p_comptage == Comptage::APPARITIONS) {
+            if (ligne)
+                ligne->apparitions(ligne->apparitions() + 1);
+            else
+                p_tableau.Add(TriQuantite(1u, e, 0));
+        } else {
+            if (ligne)
+                ligne->occurences(ligne->occurences() + 1);
+            else
+                p_tableau.Add(TriQuantite(e, 1u));
+        }
+    }
+
+    if (p_comptage == Comptage::APPARITIONS)
+        std::stable_sort(p_tableau.begin(), p_tableau.end(),
+                         [](const TriQuantite& a, const TriQuantite& b) {
+                             return a.apparitions() > b.apparitions();
+                         });
+    else
+        std::stable_sort(p_tableau.begin(), p_tableau.end(),
+                         [](const TriQuantite& a, const TriQuantite& b) {
+                             return a.occurences() > b.occurences();
+                         });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TriQuantite
+
+TriQuantite::TriQuantite()
+    : m_apparitions(0), m_evenement(nullptr), m_disparitions(0), m_occurences(0) {}
+
+TriQuantite::TriQuantite(unsigned int p_apparitions, Evenement* p_evenement, int p_disparitions)
+    : m_apparitions(p_apparitions), m_evenement(p_evenement), m_disparitions(p_disparitions),
+      m_occurences(p_apparitions + static_cast<unsigned int>(p_disparitions)) {}
+
+TriQuantite::TriQuantite(Evenement* p_evenement, unsigned int p_occurences)
+    : m_apparitions(0), m_evenement(p_evenement), m_disparitions(0), m_occurences(p_occurences) {}
+
+TriQuantite::TriQuantite(const TriQuantite& autre) : TriQuantite() {
+    cloner(autre);
+}
+
+TriQuantite& TriQuantite::operator=(const TriQuantite& autre) {
+    if (this != &autre)
+        cloner(autre);
+    return *this;
+}
+
+TriQuantite::~TriQuantite() {
+    m_apparitions = 0;
+    m_evenement = nullptr;
+    m_disparitions = 0;
+    m_occurences = 0;
+}
+
+void TriQuantite::cloner(const TriQuantite& autre) {
+    m_apparitions = autre.m_apparitions;
+    m_evenement = autre.m_evenement;
+    m_disparitions = autre.m_disparitions;
+    m_occurences = autre.m_occurences;
+}
+
+bool TriQuantite::operator==(const TriQuantite& autre) const {
+    if (!m_evenement || !autre.m_evenement)
+        return false;
+    return m_evenement->numLID() == autre.m_evenement->numLID() &&
+           m_evenement->numAbsolu() == autre.m_evenement->numAbsolu() &&
+           m_evenement->codeDefaut() == autre.m_evenement->codeDefaut() &&
+           m_evenement->codeUCE() == autre.m_evenement->codeUCE();
+}
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherQtt: groupings
+
+void EtatAfficherQtt::triParQuantite(TableauTriQuantite& p_tableau,
+                                     const TableauEvenements& p_evenements) {
+    DebugStream::acqFlux(SOURCE) << "EtatAfficherQtt::triParQuantite" << std::endl;
+    regrouper(p_tableau, p_evenements, Comptage::APPARITIONS);
+}
+
+void EtatAfficherQtt::triParOccurence(TableauTriQuantite& p_tableau,
+                                      const TableauEvenements& p_evenements) {
+    DebugStream::acqFlux(SOURCE) << "EtatAfficherQtt::triParOccurence" << std::endl;
+    regrouper(p_tableau, p_evenements, Comptage::OCCURENCES);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list screen run shared by the four lists
+
+namespace {
+
+struct LignesTrace {
+    const char* nom;
+    const char* f1;
+    const char* f6;
+    const char* f7;
+    const char* f9;
+};
+
+// Builds the window as every list does, up to its title: parent, client zone and header zones.
+template <class Fenetre> void preparerFenetre(Fenetre& fenetre, const DonneesAutomateJdd& donnees) {
+    fenetre.InitWindow(1);
+    fenetre.InitZoneClient();
+    fenetre.SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
+                             donnees.zoneCtx4());
+}
+
+// Shows the window with the line of the last F6 selected and runs the message loop until one of
+// the list's keys decides the next state. F6 leads to the context search in the first mode of the
+// list's pair and to the significance search in the second; then `sauver` keeps the selected
+// fault. The loop ending on the quit message ends the run as F9 in the menu does.
+template <class Fenetre, class Sauver>
+EtatAutomateJdd::EtatAutomate
+executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& lignes,
+              DonneesAutomateJdd::ModeAffichage modeContexte,
+              DonneesAutomateJdd::ModeAffichage modeSignificativite, Sauver sauver) {
+    fenetre.Create();
+    fenetre.selection(static_cast<int>(donnees.numDefaut()));
+
+    EtatAutomateJdd::EtatAutomate suivant = EtatAutomateJdd::RETOUR_MENU;
+    bool choisi = false;
+    MSG msg;
+    while (!choisi && GetMessageA(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+        switch (fenetre.GetKey()) {
+        case TOUCHE_F1:
+            DebugStream::acqFlux(SOURCE) << lignes.f1 << std::endl;
+            suivant = EtatAutomateJdd::CHOISIR_FILTRES;
+            choisi = true;
+            break;
+        case TOUCHE_F6:
+            DebugStream::acqFlux(SOURCE) << lignes.f6 << std::endl;
+            if (donnees.mode() == modeContexte)
+                suivant = EtatAutomateJdd::RECHERCHER_CONTEXTE;
+            else if (donnees.mode() == modeSignificativite)
+                suivant = EtatAutomateJdd::RECHERCHER_SIGNIFICATIVITE;
+            else
+                suivant = EtatAutomateJdd::RETOUR_MENU;
+            if (suivant != EtatAutomateJdd::RETOUR_MENU) {
+                donnees.numDefaut(static_cast<unsigned int>(fenetre.selection()));
+                sauver(fenetre, suivant);
+            }
+            choisi = true;
+            break;
+        case TOUCHE_F7:
+            DebugStream::acqFlux(SOURCE) << lignes.f7 << std::endl;
+            suivant = EtatAutomateJdd::RETOUR_GENERAL;
+            choisi = true;
+            break;
+        case TOUCHE_F9:
+            DebugStream::acqFlux(SOURCE) << lignes.f9 << std::endl;
+            suivant = EtatAutomateJdd::CHOISIR_PRESENTATION;
+            choisi = true;
+            break;
+        default:
+            break;
+        }
+    }
+    fenetre.Destroy(0);
+    return suivant;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherChrono
+
+namespace {
+
+const LignesTrace LIGNES_CHRONO = {
+    "EtatAfficherChrono::activer",
+    "EtatAfficherChrono::activer : sortie par touche F1 : demande de filtre",
+    "EtatAfficherChrono::activer : sortie par touche F6",
+    "EtatAfficherChrono::activer : sortie par touche F7",
+    "EtatAfficherChrono::activer : sortie par touche F9",
+};
+
+std::uint64_t cleLidAbsolu(const Evenement& e) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.numLID())) << 32) |
+           static_cast<std::uint32_t>(e.numAbsolu());
+}
+
+} // namespace
+
+EtatAfficherChrono::EtatAfficherChrono() : EtatAutomateJdd(AFFICHAGE_CHRONO) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherChrono::activer(DonneesAutomateJdd& donnees,
+                                                          EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    DebugStream::acqFlux(SOURCE) << LIGNES_CHRONO.nom << std::endl;
+    const TableauEvenements evenements(donnees.resultatFiltre());
+
+    auto fenetre = std::make_unique<TFenetreJDD>(donnees.fenetreMere());
+    preparerFenetre(*fenetre, donnees);
+    fenetre->kmCourant(donnees.kmTotal());
+    fenetre->journalPlein(donnees.jddPlein());
+    fenetre->titre(textePhrase(PHRASE_TITRE_CHRONO));
+    fenetre->afficheKm(true);
+    ajouterLignes(*fenetre, evenements);
+
+    return executerListe(*fenetre, donnees, LIGNES_CHRONO, DonneesAutomateJdd::MODE_CHRONO,
+                         DonneesAutomateJdd::MODE_QTT, [&donnees](TFenetreJDD& f, EtatAutomate) {
+                             donnees.numLID(f.numLID());
+                             donnees.numAbsolu(f.numAbsolu());
+                         });
+}
+
+void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
+                                       const TableauEvenements& p_evenements) {
+    // The appearance count of every fault, counted once for all the rows.
+    std::unordered_map<std::uint64_t, unsigned int> apparitions;
+    apparitions.reserve(p_evenements.size());
+    for (const Evenement* e : p_evenements)
+        if (e && e->apparition())
+            ++apparitions[cleLidAbsolu(*e)];
+
+    for (const Evenement* e : p_evenements) {
+        if (!e)
+            continue;
+        AffichageJDD ligne;
+        ligne.numLID(e->numLID());
+        ligne.numAbsolu(e->numAbsolu());
+        ligne.libelleDefaut(GetDisplayText(e->libelleDefaut()));
+        ligne.defautPermanent(e->disparition() == nullptr);
+        auto compte = apparitions.find(cleLidAbsolu(*e));
+        ligne.nbApparitions(compte == apparitions.end() ? 0u : compte->second);
+        ligne.estApparu(e->apparition() != nullptr);
+        ligne.kmApparition(e->apparition() ? e->apparition()->km() : 0);
+        ligne.aDisparu(e->disparition() != nullptr);
+        ligne.kmDisparition(e->disparition() ? e->disparition()->km() : 0);
+        p_fenetre.ajouteDefaut(ligne);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherAntiChrono
+
+namespace {
+
+const LignesTrace LIGNES_ANTI_CHRONO = {
+    "EtatAfficherAntiChrono::activer",
+    "EtatAfficherAntiChrono::activer : sortie par touche F1 : demande de filtre",
+    "EtatAfficherAntiChrono::activer : sortie par touche F6",
+    "EtatAfficherAntiChrono::activer : sortie par touche F7",
+    "EtatAfficherAntiChrono::activer : sortie par touche F9",
+};
+
+// Saved on F6 by the FullCAN lists: the selected fault's code and unit.
+void sauverCodes(DonneesAutomateJdd& donnees, const TFenetreJDDFullCan& fenetre) {
+    donnees.codeDefaut(fenetre.codeDefaut());
+    donnees.codeUCE(fenetre.codeUCE());
+}
+
+} // namespace
+
+EtatAfficherAntiChrono::EtatAfficherAntiChrono() : EtatAutomateJdd(AFFICHAGE_ANTI_CHRONO) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherAntiChrono::activer(DonneesAutomateJdd& donnees,
+                                                              EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    DebugStream::acqFlux(SOURCE) << LIGNES_ANTI_CHRONO.nom << std::endl;
+    const TableauEvenements evenements(donnees.resultatFiltre());
+
+    auto fenetre = std::make_unique<TFenetreJDDFullCan>(donnees.fenetreMere(),
+                                                        AffichageJDDFullCan::AFFICHAGE_EVENEMENTS);
+    preparerFenetre(*fenetre, donnees);
+    fenetre->titre(textePhrase(PHRASE_TITRE_ANTI_CHRONO));
+    ajouterLignes(*fenetre, evenements);
+
+    return executerListe(
+        *fenetre, donnees, LIGNES_ANTI_CHRONO, DonneesAutomateJdd::MODE_ANTI_CHRONO,
+        DonneesAutomateJdd::MODE_QTT_FULL_CAN,
+        [&donnees](TFenetreJDDFullCan& f, EtatAutomate) { sauverCodes(donnees, f); });
+}
+
+void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
+                                           const TableauEvenements& p_evenements) {
+    CSentenceExpander expandeur;
+    for (std::size_t i = p_evenements.size(); i-- > 0;) {
+        const Evenement* e = p_evenements[i];
+        if (!e)
+            continue;
+        AffichageJDDFullCan ligne;
+        ligne.codeFormate(e->codeDefautFormate());
+        ligne.libelleUCE(e->libelleUCE());
+        ligne.codeUCE(e->codeUCE());
+        ligne.typeEvenement(typeAffiche(e->typeEvenement()));
+        ligne.typeDefaut(typeAffiche(e->typeDefaut()));
+        ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
+        expandeur.clearText();
+        expandeur.concatCode(PHRASE_DEFAUT, DICO);
+        expandeur.concatFreeText(" (");
+        expandeur.concatFreeText(e->codeDefaut().c_str());
+        expandeur.concatFreeText(") : ");
+        expandeur << e->libelleDefaut();
+        ligne.libelleDefaut(expandeur.getText());
+        ligne.kmDefaut(e->kmDefaut());
+        p_fenetre.ajouteDefaut(ligne);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherQtt
+
+namespace {
+
+const LignesTrace LIGNES_QTT = {
+    "EtatAfficherQtt::activer",
+    "EtatAfficherQtt::activer : sortie par touche F1 : demande de filtre",
+    "EtatAfficherQtt::activer : sortie par touche F6",
+    "EtatAfficherQtt::activer : sortie par touche F7",
+    "EtatAfficherQtt::activer : sortie par touche F9",
+};
+
+// Faults of these LIDs are never shown as permanent in the list by quantity.
+bool lidNonPermanent(int numLID) {
+    return numLID == 0x83 || numLID == 0x85 || numLID == 0x88;
+}
+
+} // namespace
+
+EtatAfficherQtt::EtatAfficherQtt() : EtatAutomateJdd(AFFICHAGE_QTT) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherQtt::activer(DonneesAutomateJdd& donnees,
+                                                       EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    DebugStream::acqFlux(SOURCE) << LIGNES_QTT.nom << std::endl;
+    const TableauEvenements evenements(donnees.resultatFiltre());
+
+    auto fenetre = std::make_unique<TFenetreJDD>(donnees.fenetreMere());
+    preparerFenetre(*fenetre, donnees);
+    fenetre->kmCourant(donnees.kmTotal());
+    fenetre->journalPlein(donnees.jddPlein());
+    fenetre->titre(textePhrase(PHRASE_TITRE_QUANTITE));
+    fenetre->afficheKm(false);
+
+    TableauTriQuantite lignes;
+    triParQuantite(lignes, evenements);
+    ajouterLignes(*fenetre, lignes);
+
+    return executerListe(*fenetre, donnees, LIGNES_QTT, DonneesAutomateJdd::MODE_CHRONO,
+                         DonneesAutomateJdd::MODE_QTT,
+                         [&donnees](TFenetreJDD& f, EtatAutomate suivant) {
+                             donnees.numLID(f.numLID());
+                             donnees.numAbsolu(f.numAbsolu());
+                             if (suivant == RECHERCHER_SIGNIFICATIVITE)
+                                 DebugStream::acqFlux(SOURCE)
+                                     << "EtatAfficherQtt::activer LID : " << f.numLID()
+                                     << ", absolu : " << f.numAbsolu() << std::endl;
+                         });
+}
+
+void EtatAfficherQtt::ajouterLignes(TFenetreJDD& p_fenetre, const TableauTriQuantite& p_lignes) {
+    for (const TriQuantite& t : p_lignes) {
+        const Evenement* e = t.evenement();
+        AffichageJDD ligne;
+        ligne.numLID(e->numLID());
+        ligne.numAbsolu(e->numAbsolu());
+        ligne.libelleDefaut(GetDisplayText(e->libelleDefaut()));
+        ligne.defautPermanent(!lidNonPermanent(e->numLID()));
+        ligne.nbApparitions(t.apparitions());
+        p_fenetre.ajouteDefaut(ligne);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// EtatAfficherQttFullCan
+
+namespace {
+
+const LignesTrace LIGNES_QTT_FULL_CAN = {
+    "EtatAfficherQttFullCan::activer",
+    "EtatAfficherQttFullCan::activer : sortie par touche F1 : demande de filtre",
+    "EtatAfficherQttFullCan::activer : sortie par touche F6",
+    "EtatAfficherQttFullCan::activer : sortie par touche F7",
+    "EtatAfficherQttFullCan::activer : sortie par touche F9",
+};
+
+} // namespace
+
+EtatAfficherQttFullCan::EtatAfficherQttFullCan() : EtatAutomateJdd(AFFICHAGE_QTT_FULL_CAN) {}
+
+EtatAutomateJdd::EtatAutomate EtatAfficherQttFullCan::activer(DonneesAutomateJdd& donnees,
+                                                              EtatAutomate etatPrecedent) {
+    (void)etatPrecedent;
+    DebugStream::acqFlux(SOURCE) << LIGNES_QTT_FULL_CAN.nom << std::endl;
+    const TableauEvenements evenements(donnees.resultatFiltre());
+
+    auto fenetre = std::make_unique<TFenetreJDDFullCan>(donnees.fenetreMere(),
+                                                        AffichageJDDFullCan::AFFICHAGE_QUANTITE);
+    preparerFenetre(*fenetre, donnees);
+    fenetre->titre(textePhrase(PHRASE_TITRE_QUANTITE));
+    fenetre->afficheKm(false);
+
+    TableauTriQuantite lignes;
+    EtatAfficherQtt::triParOccurence(lignes, evenements);
+    if (lignes.empty()) {
+        donnees.phraseNotification(textePhrase(PHRASE_LISTE_VIDE));
+        return NOTIFIER;
+    }
+    ajouterLignes(*fenetre, lignes);
+
+    return executerListe(
+        *fenetre, donnees, LIGNES_QTT_FULL_CAN, DonneesAutomateJdd::MODE_ANTI_CHRONO,
+        DonneesAutomateJdd::MODE_QTT_FULL_CAN,
+        [&donnees](TFenetreJDDFullCan& f, EtatAutomate) { sauverCodes(donnees, f); });
+}
+
+void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
+                                           const TableauTriQuantite& p_lignes) {
+    CSentenceExpander expandeur;
+    char nombre[16];
+    for (const TriQuantite& t : p_lignes) {
+        const Evenement* e = t.evenement();
+        AffichageJDDFullCan ligne;
+        ligne.nbrDefaut(t.occurences());
+        ligne.codeUCE(e->codeUCE());
+        ligne.codeDefaut(e->codeDefaut());
+        ligne.codeFormate(e->codeDefautFormate());
+        ligne.libelleUCE(e->libelleUCE());
+        ligne.typeDefaut(typeAffiche(e->typeDefaut()));
+        ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
+        std::snprintf(nombre, sizeof nombre, "%u", t.occurences());
+        expandeur.clearText();
+        expandeur.concatCode(PHRASE_NOMBRE, DICO);
+        expandeur.concatFreeText(" (");
+        expandeur.concatFreeText(nombre);
+        expandeur.concatFreeText(") : ");
+        expandeur.concatCode(PHRASE_DEFAUT, DICO);
+        expandeur.concatFreeText(" (");
+        expandeur.concatFreeText(e->codeDefaut().c_str());
+        expandeur.concatFreeText(") : ");
+        expandeur << e->libelleDefaut();
+        ligne.libelleDefaut(expandeur.getText());
+        p_fenetre.ajouteDefaut(ligne);
+    }
+}
