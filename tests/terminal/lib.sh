@@ -11,8 +11,8 @@
 #   verifier_sortie F7
 set -euo pipefail
 
-HELVO=$1
-BUILD=$2
+HELVO=$(realpath "$1")
+BUILD=$(realpath "$2")
 export LC_ALL=C.UTF-8
 LARGEUR=100
 HAUTEUR=30

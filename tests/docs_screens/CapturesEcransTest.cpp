@@ -1,0 +1,170 @@
+// The screens shown in docs/screens and in the README are those of the built program: each one
+// is taken again with a key script and compared. HELVO_UPDATE_SCREENS=1 rewrites the captures
+// and the README blocks instead:
+//
+//   HELVO_UPDATE_SCREENS=1 build/bin/test_docs_screens
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kDossierCaptures = fs::path(HELVO_SOURCE_DIR) / "docs/screens";
+const fs::path kReadme = fs::path(HELVO_SOURCE_DIR) / "README.md";
+
+std::string lireTout(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void ecrireTout(const fs::path& p, const std::string& texte) {
+    std::ofstream(p, std::ios::binary) << texte;
+}
+
+bool miseAJour() {
+    const char* v = std::getenv("HELVO_UPDATE_SCREENS");
+    return v && std::string(v) == "1";
+}
+
+struct Capture {
+    const char* fichier;  // in docs/screens
+    const char* reglages; // settings file of the build
+    const char* touches;  // the script ends on the screen to capture
+    const char* journal;  // LOGFILE, or null for the one of the settings
+};
+
+const Capture kCaptures[] = {
+    {"menu.txt", "helvo.ini", "Down,Up", nullptr},
+    {"chronological-list.txt", "helvo.ini", "Enter", nullptr},
+    {"event-context.txt", "helvo.ini", "Enter,Down,F6", nullptr},
+    {"quantity-list.txt", "helvo.ini", "Down,Enter", nullptr},
+    {"significance.txt", "helvo.ini", "Down,Enter,F6", nullptr},
+    {"filter-choice.txt", "helvo.ini", "Enter,F1,Enter,F1", nullptr},
+    {"mileage-filter.txt", "helvo.ini", "Enter,F1,Enter", nullptr},
+    {"context-filter.txt", "helvo.ini", "Enter,F1,Down,Enter,Enter,Enter,Down,Enter", nullptr},
+    {"notification.txt", "helvo.ini", "Down", "absent.bin"},
+    {"fullcan-list.txt", "helvo-fullcan.ini", "Enter", nullptr},
+    {"fullcan-context.txt", "helvo-fullcan.ini", "Enter,F6", nullptr},
+    {"load-shedding.txt", "helvo-fullcan.ini", "Enter,F6,F6", nullptr},
+    {"fullcan-quantity-list.txt", "helvo-fullcan.ini", "Down,Enter", nullptr},
+    {"fullcan-summary.txt", "helvo-fullcan.ini", "Down,Enter,Down,Down,Down,F6", nullptr},
+};
+
+class CapturesEcrans : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dossier =
+            fs::path(::testing::TempDir()) / ("helvo_captures_" + std::to_string(::getpid()));
+        fs::remove_all(m_dossier);
+        fs::create_directories(m_dossier);
+    }
+    void TearDown() override { fs::remove_all(m_dossier); }
+
+    // The last screen of the run: the one on which the script ended.
+    std::string prendre(const Capture& c) {
+        fs::path ecrans = m_dossier / fs::path(c.fichier).stem();
+        std::vector<std::string> args{
+            HELVO_BIN, "--config",  std::string(HELVO_BINARY_DIR) + "/" + c.reglages,
+            "--lang",  "en",        "--keys",
+            c.touches, "--screens", ecrans.string()};
+        if (c.journal)
+            args.push_back(c.journal);
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(m_dossier.c_str()) != 0)
+                ::_exit(127);
+            ::unsetenv("HELVO_CONFIG");
+            std::vector<char*> argv;
+            for (auto& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(HELVO_BIN, argv.data());
+            ::_exit(127);
+        }
+        int statut = 0;
+        ::waitpid(pid, &statut, 0);
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << c.fichier;
+        fs::path dernier;
+        for (const auto& e : fs::directory_iterator(ecrans))
+            if (dernier.empty() || e.path().filename() > dernier.filename())
+                dernier = e.path();
+        return dernier.empty() ? std::string() : lireTout(dernier);
+    }
+
+    fs::path m_dossier;
+};
+
+// The README block that follows "<!-- screen: NAME -->": a ```text fence. Gives the position
+// and length of its content, or false when the README shows no such block.
+bool blocReadme(const std::string& readme, const std::string& nom, std::size_t& debut,
+                std::size_t& longueur) {
+    std::string marque = "<!-- screen: " + nom + " -->\n```text\n";
+    std::size_t p = readme.find(marque);
+    if (p == std::string::npos)
+        return false;
+    debut = p + marque.size();
+    std::size_t fin = readme.find("```\n", debut);
+    if (fin == std::string::npos)
+        return false;
+    longueur = fin - debut;
+    return true;
+}
+
+TEST_F(CapturesEcrans, LesCapturesSontCellesDuProgramme) {
+    std::string readme = lireTout(kReadme);
+    const std::string readmeAvant = readme;
+    for (const Capture& c : kCaptures) {
+        SCOPED_TRACE(c.fichier);
+        std::string ecran = prendre(c);
+        ASSERT_FALSE(ecran.empty());
+        fs::path capture = kDossierCaptures / c.fichier;
+        std::size_t debut = 0, longueur = 0;
+        bool dansReadme = blocReadme(readme, c.fichier, debut, longueur);
+        if (miseAJour()) {
+            fs::create_directories(kDossierCaptures);
+            ecrireTout(capture, ecran);
+            if (dansReadme)
+                readme.replace(debut, longueur, ecran);
+            continue;
+        }
+        EXPECT_EQ(lireTout(capture), ecran) << "docs/screens/" << c.fichier
+                                            << " is out of date; rewrite it with "
+                                               "HELVO_UPDATE_SCREENS=1 build/bin/test_docs_screens";
+        if (dansReadme) {
+            EXPECT_EQ(readme.substr(debut, longueur), ecran)
+                << "the README block of " << c.fichier << " is out of date";
+        }
+    }
+    if (miseAJour() && readme != readmeAvant)
+        ecrireTout(kReadme, readme);
+}
+
+TEST_F(CapturesEcrans, LeReadmeNeMontreQueDesCapturesConnues) {
+    std::string readme = lireTout(kReadme);
+    const std::string marque = "<!-- screen: ";
+    for (std::size_t p = readme.find(marque); p != std::string::npos;
+         p = readme.find(marque, p + 1)) {
+        std::string nom =
+            readme.substr(p + marque.size(), readme.find(" -->", p) - p - marque.size());
+        bool connue = false;
+        for (const Capture& c : kCaptures)
+            connue = connue || nom == c.fichier;
+        EXPECT_TRUE(connue) << "the README shows " << nom << ", which no capture takes";
+        std::size_t debut, longueur;
+        EXPECT_TRUE(blocReadme(readme, nom, debut, longueur))
+            << "no ```text block after the mark of " << nom;
+    }
+}
+
+} // namespace
