@@ -10,8 +10,9 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 dir=${FUZZ_BUILD_DIR:-build-fuzz}
 
+# Warnings are the gcc build's concern (scripts/test.sh); clang only has to build the target.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DHELVO_FUZZ=ON -DHELVO_SANITIZE=ON \
-  -DHELVO_WERROR=ON -DHELVO_BENCH=OFF -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DHELVO_WERROR=OFF -DHELVO_BENCH=OFF -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   >/dev/null
 cmake --build "$dir" --target fuzz_jdd -j "$(nproc)"
 
