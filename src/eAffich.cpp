@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,21 @@ constexpr long PHRASE_LISTE_VIDE = 23346;
 std::string textePhrase(long numero) {
     return CThesauRes(numero, DICO).GetText();
 }
+
+// Display texts of the labels met in one list: a fault's label is rendered once, however many of
+// its events the list holds.
+class TextesAffiches {
+public:
+    const std::string& texte(const std::string& code) {
+        auto it = m_textes.find(code);
+        if (it == m_textes.end())
+            it = m_textes.emplace(code, GetDisplayText(code)).first;
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::string> m_textes;
+};
 
 // The screens show the fault and unit types as 1 or 2.
 int typeAffiche(int valeur) {
@@ -313,27 +329,48 @@ EtatAutomateJdd::EtatAutomate EtatAfficherChrono::activer(DonneesAutomateJdd& do
 
 void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
                                        const TableauEvenements& p_evenements) {
-    // The appearance count of every fault, counted once for all the rows.
+    // A row waits for the appearance count of its fault, known once every event was met. What
+    // the row needs is read from its event in the same walk that counts, so that each event is
+    // read once.
+    struct Ligne {
+        int numLID;
+        int numAbsolu;
+        const std::string* libelle;
+        const unsigned int* apparitions;
+        unsigned long kmApparition;
+        unsigned long kmDisparition;
+        bool apparu;
+        bool disparu;
+    };
+    std::vector<Ligne> lignes;
+    lignes.reserve(p_evenements.size());
+    // Elements of an unordered_map stay where they are when it grows: rows point at them.
     std::unordered_map<std::uint64_t, unsigned int> apparitions;
-    apparitions.reserve(p_evenements.size());
-    for (const Evenement* e : p_evenements)
-        if (e && e->apparition())
-            ++apparitions[cleLidAbsolu(*e)];
-
+    TextesAffiches textes;
     for (const Evenement* e : p_evenements) {
         if (!e)
             continue;
+        const ValeursContexte* apparition = e->apparition();
+        const ValeursContexte* disparition = e->disparition();
+        unsigned int& compte = apparitions[cleLidAbsolu(*e)];
+        if (apparition)
+            ++compte;
+        lignes.push_back({e->numLID(), e->numAbsolu(), &textes.texte(e->libelleDefaut()), &compte,
+                          apparition ? apparition->km() : 0, disparition ? disparition->km() : 0,
+                          apparition != nullptr, disparition != nullptr});
+    }
+
+    for (const Ligne& l : lignes) {
         AffichageJDD ligne;
-        ligne.numLID(e->numLID());
-        ligne.numAbsolu(e->numAbsolu());
-        ligne.libelleDefaut(GetDisplayText(e->libelleDefaut()));
-        ligne.defautPermanent(e->disparition() == nullptr);
-        auto compte = apparitions.find(cleLidAbsolu(*e));
-        ligne.nbApparitions(compte == apparitions.end() ? 0u : compte->second);
-        ligne.estApparu(e->apparition() != nullptr);
-        ligne.kmApparition(e->apparition() ? e->apparition()->km() : 0);
-        ligne.aDisparu(e->disparition() != nullptr);
-        ligne.kmDisparition(e->disparition() ? e->disparition()->km() : 0);
+        ligne.numLID(l.numLID);
+        ligne.numAbsolu(l.numAbsolu);
+        ligne.libelleDefaut(*l.libelle);
+        ligne.defautPermanent(!l.disparu);
+        ligne.nbApparitions(*l.apparitions);
+        ligne.estApparu(l.apparu);
+        ligne.kmApparition(l.kmApparition);
+        ligne.aDisparu(l.disparu);
+        ligne.kmDisparition(l.kmDisparition);
         p_fenetre.ajouteDefaut(ligne);
     }
 }
@@ -381,7 +418,10 @@ EtatAutomateJdd::EtatAutomate EtatAfficherAntiChrono::activer(DonneesAutomateJdd
 
 void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
                                            const TableauEvenements& p_evenements) {
+    // The label depends only on the fault code and the fault's label: built once for each pair.
+    std::unordered_map<std::string, std::string> libelles;
     CSentenceExpander expandeur;
+    std::string cle;
     for (std::size_t i = p_evenements.size(); i-- > 0;) {
         const Evenement* e = p_evenements[i];
         if (!e)
@@ -393,13 +433,23 @@ void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         ligne.typeEvenement(typeAffiche(e->typeEvenement()));
         ligne.typeDefaut(typeAffiche(e->typeDefaut()));
         ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
-        expandeur.clearText();
-        expandeur.concatCode(PHRASE_DEFAUT, DICO);
-        expandeur.concatFreeText(" (");
-        expandeur.concatFreeText(e->codeDefaut().c_str());
-        expandeur.concatFreeText(") : ");
-        expandeur << e->libelleDefaut();
-        ligne.libelleDefaut(expandeur.getText());
+
+        const std::string codeDefaut = e->codeDefaut();
+        const std::string libelleDefaut = e->libelleDefaut();
+        // A fault code holds no NUL: the key stands for the pair alone.
+        cle.assign(codeDefaut).push_back('\0');
+        cle += libelleDefaut;
+        auto libelle = libelles.find(cle);
+        if (libelle == libelles.end()) {
+            expandeur.clearText();
+            expandeur.concatCode(PHRASE_DEFAUT, DICO);
+            expandeur.concatFreeText(" (");
+            expandeur.concatFreeText(codeDefaut.c_str());
+            expandeur.concatFreeText(") : ");
+            expandeur << libelleDefaut;
+            libelle = libelles.emplace(cle, expandeur.getText()).first;
+        }
+        ligne.libelleDefaut(libelle->second);
         ligne.kmDefaut(e->kmDefaut());
         p_fenetre.ajouteDefaut(ligne);
     }

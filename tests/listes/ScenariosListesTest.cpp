@@ -245,15 +245,16 @@ TEST_F(ScenarioListe, TheScreenShowsTheZonesTitleAndRows) {
         std::function<std::unique_ptr<EtatAutomateJdd>()> creer;
         bool fullCAN;
         long titre;
-        const char* premiereLigne;
+        std::string premiereLigne;
     };
     const Cas cas[] = {
         {"chrono", [] { return std::make_unique<EtatAfficherChrono>(); }, false, 8392, "premier"},
         {"qtt", [] { return std::make_unique<EtatAfficherQtt>(); }, false, 15459, "second"},
         {"antichrono", [] { return std::make_unique<EtatAfficherAntiChrono>(); }, true, 21115,
          "premier"},
+        // The label is cut at the edge of the screen: its start is enough.
         {"qttFullCan", [] { return std::make_unique<EtatAfficherQttFullCan>(); }, true, 15459,
-         "4123"},
+         phrase(32163) + " (2) : "},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
