@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -148,7 +149,95 @@ void imprimerTexte(const JddObj& jdd, bool charge, bool fullCAN, bool resume) {
     }
 }
 
-int executerDump(const OptionsCommunes& options, bool texte, bool resume) {
+// The two context objects of an event's JSON, which the CSV spreads over columns of their own.
+constexpr const char* kContextes[] = {"apparition", "disparition"};
+
+bool estContexte(const std::string& cle) {
+    return cle == kContextes[0] || cle == kContextes[1];
+}
+
+// The columns of the CSV: the keys of an event's JSON in their order, each context key spread
+// into "apparition.km", "apparition.tensionBatterie", ... Taken from the JSON itself, so that
+// the two outputs never disagree.
+std::vector<std::string> colonnesCsv() {
+    const Evenement modele;
+    const ValeursContexte contexte;
+    const Json cles = contexteEnJson(&contexte);
+    const Json evenement = evenementEnJson(modele);
+    std::vector<std::string> colonnes;
+    for (const auto& [cle, valeur] : evenement.items()) {
+        if (!estContexte(cle)) {
+            colonnes.push_back(cle);
+            continue;
+        }
+        for (const auto& sousCle : cles.items())
+            colonnes.push_back(cle + "." + sousCle.key());
+    }
+    return colonnes;
+}
+
+// The text of a JSON value in a cell: strings as they stand, numbers as JSON writes them, a
+// missing context as an empty cell, the variable list as "type:bytes" items separated by
+// blanks.
+std::string texteCellule(const Json& valeur) {
+    if (valeur.is_null())
+        return {};
+    if (valeur.is_string())
+        return valeur.get<std::string>();
+    if (valeur.is_array()) {
+        std::string texte;
+        for (const Json& element : valeur) {
+            if (!texte.empty())
+                texte += ' ';
+            std::string morceau;
+            for (const auto& champ : element.items())
+                morceau += (morceau.empty() ? "" : ":") + texteCellule(champ.value());
+            texte += morceau;
+        }
+        return texte;
+    }
+    return valeur.dump();
+}
+
+// RFC 4180: a cell holding a comma, a quote or a line break is quoted, its quotes doubled.
+std::string celluleCsv(const std::string& texte) {
+    if (texte.find_first_of(",\"\r\n") == std::string::npos)
+        return texte;
+    std::string cite = "\"";
+    for (char c : texte) {
+        if (c == '"')
+            cite += '"';
+        cite += c;
+    }
+    return cite + '"';
+}
+
+void imprimerCsv(const JddObj& jdd) {
+    const std::vector<std::string> colonnes = colonnesCsv();
+    std::string ligne;
+    for (const std::string& c : colonnes)
+        ligne += (ligne.empty() ? "" : ",") + celluleCsv(c);
+    std::cout << ligne << "\n";
+    for (const Evenement* e : jdd.listeEvenement()) {
+        const Json evenement = evenementEnJson(*e);
+        ligne.clear();
+        bool premiere = true;
+        for (const std::string& c : colonnes) {
+            std::size_t point = c.find('.');
+            const Json& valeur = point == std::string::npos ? evenement[c]
+                                 : evenement[c.substr(0, point)].is_null()
+                                     ? evenement[c.substr(0, point)]
+                                     : evenement[c.substr(0, point)][c.substr(point + 1)];
+            if (!premiere)
+                ligne += ',';
+            premiere = false;
+            ligne += celluleCsv(texteCellule(valeur));
+        }
+        std::cout << ligne << "\n";
+    }
+}
+
+int executerDump(const OptionsCommunes& options, bool texte, bool resume, bool csv) {
     std::string erreur;
     if (int r = appliquerOptions(options, erreur); r != kSortieNormale) {
         std::cerr << "helvo: " << erreur << "\n";
@@ -162,7 +251,9 @@ int executerDump(const OptionsCommunes& options, bool texte, bool resume) {
     // The layout the journal read, as it chooses it.
     const bool fullCAN = r.fullCAN && !r.nomVehicule.empty();
 
-    if (texte) {
+    if (csv) {
+        imprimerCsv(jdd);
+    } else if (texte) {
         imprimerTexte(jdd, charge, fullCAN, resume);
     } else {
         Json sortie = enTeteEnJson(jdd, charge);
@@ -188,9 +279,16 @@ void enregistrerDump(CLI::App& app, OptionsCommunes& options) {
     ajouterOptionsCommunes(*dump, options);
     auto texte = std::make_shared<bool>(false);
     auto resume = std::make_shared<bool>(false);
-    dump->add_flag("--text", *texte, "print a readable table instead of JSON");
-    dump->add_flag("--summary", *resume, "print only the header fields and the number of events");
-    dump->callback([&options, texte, resume] {
-        codeSortieCommande() = executerDump(options, *texte, *resume);
+    auto csv = std::make_shared<bool>(false);
+    CLI::Option* optionTexte =
+        dump->add_flag("--text", *texte, "print a readable table instead of JSON");
+    CLI::Option* optionResume = dump->add_flag(
+        "--summary", *resume, "print only the header fields and the number of events");
+    dump->add_flag("--csv", *csv,
+                   "print one line per event, with the columns of the JSON, for a spreadsheet")
+        ->excludes(optionTexte)
+        ->excludes(optionResume);
+    dump->callback([&options, texte, resume, csv] {
+        codeSortieCommande() = executerDump(options, *texte, *resume, *csv);
     });
 }
