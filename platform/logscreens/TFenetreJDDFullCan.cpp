@@ -1,5 +1,7 @@
 #include <logscreens/TFenetreJDDFullCan.h>
 
+#include <screenbase/DisplayText.h>
+
 TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, AffichageJDDFullCan::TypeAffichage type)
     : FenetreListeJDD(parent), m_type(type) {}
 
@@ -63,8 +65,9 @@ std::vector<std::string> TFenetreJDDFullCan::cellules(int i) const {
         v.push_back(nombre(l.nbrDefaut()));
     v.push_back(l.codeFormate());
     std::string unite = l.codeUCE();
-    if (!l.libelleUCE().empty())
-        unite += (unite.empty() ? "" : " ") + l.libelleUCE();
+    // The unit label is a display code, as the lookup stored it.
+    if (std::string libelle = GetDisplayText(l.libelleUCE()); !libelle.empty())
+        unite += (unite.empty() ? "" : " ") + libelle;
     v.push_back(unite);
     v.push_back(l.libelleDefaut());
     if (m_type != AffichageJDDFullCan::AFFICHAGE_QUANTITE)

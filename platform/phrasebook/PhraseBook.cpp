@@ -57,12 +57,13 @@ bool estCaractereNom(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-// True when a display code starts at position i ("@P" and a digit, "@T", "@\n", "@\t", "@\*").
+// True when a display code starts at position i ("@P" and a digit, "@T", "@\n", "@\t", "@\*",
+// or "@*", the form the variable formats write before a number).
 bool debutCode(const std::string& s, std::size_t i) {
     if (i + 1 >= s.size() || s[i] != '@')
         return false;
     char c = s[i + 1];
-    if (c == 'T')
+    if (c == 'T' || c == '*')
         return true;
     if (c == 'P')
         return i + 2 < s.size() && estChiffre(s[i + 2]);
@@ -190,11 +191,13 @@ std::string rendreCodeAffichage(const std::string& code) {
             morceaux.push_back(
                 {textePhrase(numero, code.substr(debutNom, finNom - debutNom)), true});
             i = finNom;
-        } else { // "@\" and n, t or *
-            char quoi = code[i + 2];
+        } else { // "@*", or "@\" and n, t or *
+            const bool sansBarre = genre == '*';
+            char quoi = sansBarre ? '*' : code[i + 2];
             if (quoi == '*') {
-                std::size_t fin = codeSuivant(code, i + 3);
-                std::string nombre = code.substr(i + 3, fin - i - 3);
+                const std::size_t debutNombre = i + (sansBarre ? 2 : 3);
+                std::size_t fin = codeSuivant(code, debutNombre);
+                std::string nombre = code.substr(debutNombre, fin - debutNombre);
                 if (!morceaux.empty() && morceaux.back().porteUnite &&
                     !morceaux.back().texte.empty()) {
                     std::string& unite = morceaux.back().texte;

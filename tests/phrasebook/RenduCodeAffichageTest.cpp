@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRendu{"@P1523-DIAGPH@\\*12.5", 1, "V 12.5"},
         CasRendu{"@P1523-DIAGPH@\\*12.5", 2, "12.5 V"},
         CasRendu{"@P1523-DIAGPH@\\*65535", 0, "65535 V"}, CasRendu{"@\\*7", 0, "7"},
+        CasRendu{"@P1523-DIAGPH@*12.5", 0, "12.5 V"}, CasRendu{"@P1523-DIAGPH@*14.1", 1, "V 14.1"},
+        CasRendu{"@*7", 0, "7"},
         CasRendu{"@P3126-DIAGPH@T : @P1523-DIAGPH@\\*12.5", 0, "Tension batterie : 12.5 V"},
         CasRendu{"@P21116-DIAGPH (12AB) : @P2617-THESAU", 0, "Défaut (12AB) : Non défini"},
         CasRendu{"@P20400-SYNTX", 0, "Contexte"}, CasRendu{"@P9999-DIAGPH", 0, "[DIAGPH 9999]"},
