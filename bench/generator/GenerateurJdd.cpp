@@ -55,10 +55,11 @@ struct DefautFullCan {
 
 std::vector<DefautClassique> defautsClassiques(const ParametresGenerateur& p) {
     Hasard h(p.graine);
-    std::vector<std::uint32_t> cles(65536);
+    // Every key but (0, 0), which the fault table answers without a query, with no record.
+    std::vector<std::uint32_t> cles(65535);
     for (std::uint32_t i = 0; i < cles.size(); ++i)
-        cles[i] = i;
-    const unsigned n = std::min<unsigned>(p.nbDefauts, 65536);
+        cles[i] = i + 1;
+    const unsigned n = std::min<unsigned>(p.nbDefauts, 65535);
     for (unsigned i = 0; i < n; ++i)
         std::swap(cles[i], cles[i + h.entier(static_cast<unsigned>(cles.size()) - i)]);
     std::vector<DefautClassique> defauts(n);

@@ -11,8 +11,8 @@
 struct ParametresGenerateur {
     bool fullCAN = false;
     unsigned nbEnregistrements = 65535; // at most 65535
-    unsigned nbDefauts = 5000;          // distinct faults; the log uses each at least once when
-                                        // it has as many records
+    unsigned nbDefauts = 5000;          // distinct faults (at most 65,535); the log uses each at
+                                        // least once when it has as many records
     std::uint32_t graine = 1;
     std::string nomTable = "JDD_GENERE";
     std::string vehicule = "VEHICULE_GENERE";

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     app.add_option("--records", p.nbEnregistrements, "number of records")
         ->check(CLI::Range(0u, 65535u));
     app.add_option("--faults", p.nbDefauts, "number of distinct faults")
-        ->check(CLI::Range(1u, 65536u));
+        ->check(CLI::Range(1u, 65535u));
     app.add_option("--seed", p.graine, "seed: the same seed gives the same files");
     app.add_option("--table", p.nomTable, "name of the classic fault table");
     app.add_option("--vehicle", p.vehicule, "vehicle name of the FullCAN tables");

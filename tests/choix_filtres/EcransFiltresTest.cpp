@@ -99,13 +99,15 @@ TEST_F(EcransFiltres, InvalidRangeNotifiedThenF9ReopensTheScreenWithTheStoredVal
     EXPECT_EQ(filtreKm().criteres().kmMax(), 400u);
     EXPECT_EQ(donnees->phraseNotification(), phrase(15532));
 
-    const std::string notification = script.premierEcranAvec(phrase(15532));
+    // The message is wrapped on the screen: look for its first words.
+    const std::string debutMessage = phrase(15532).substr(0, phrase(15532).find(" :"));
+    const std::string notification = script.premierEcranAvec(debutMessage);
     ASSERT_FALSE(notification.empty());
     EXPECT_TRUE(contient(notification, phrase(346))) << notification;
     // The screen reopened by F9 shows what validerKm stored.
     std::size_t apres = 0;
     for (std::size_t i = 0; i < script.ecrans().size(); ++i)
-        if (contient(script.ecrans()[i], phrase(15532)))
+        if (contient(script.ecrans()[i], debutMessage))
             apres = apres == 0 ? i + 1 : apres;
     const std::string rouvert = script.premierEcranAvec(phrase(8393), apres);
     EXPECT_TRUE(contient(ScriptEcrans::ligneAvec(rouvert, phrase(15441)), "[500 ")) << rouvert;

@@ -236,7 +236,7 @@ TEST_F(ContexteMinMax, FixedValuesRangesAndMostFrequentValues) {
     EXPECT_EQ(contexte.valeurDelestage(), -1);
 }
 
-TEST_F(ContexteMinMax, TheLoadSheddingLevelIsTheDisappearancePasss) {
+TEST_F(ContexteMinMax, TheLoadSheddingLevelIsTheDisappearancePass) {
     const std::vector<VaJDD> app = {va(7, {4})};
     const std::vector<VaJDD> disp = {va(7, {6})};
     occurrence(10, &app, &disp);

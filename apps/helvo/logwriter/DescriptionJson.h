@@ -18,3 +18,6 @@ public:
 // README). Throws ErreurDescription.
 DescriptionJdd lireDescriptionJdd(const nlohmann::json& json);
 DescriptionJdd lireDescriptionJdd(const std::string& texte);
+inline DescriptionJdd lireDescriptionJdd(const char* texte) {
+    return lireDescriptionJdd(std::string(texte));
+}
