@@ -139,6 +139,20 @@ void BM_LignesQttFullCan(benchmark::State& state) {
 }
 BENCHMARK(BM_LignesQttFullCan)->Unit(benchmark::kMillisecond);
 
+// What the window alone costs to take 65,535 rows, for comparison with the lists above.
+void BM_FenetreSeule(benchmark::State& state) {
+    DebugStream::desactiver();
+    AffichageJDD ligne;
+    ligne.libelleDefaut("Injecteur cylindre 1");
+    for (auto _ : state) {
+        TFenetreJDD fenetre(nullptr);
+        for (int i = 0; i < NB_EVENEMENTS; ++i)
+            fenetre.ajouteDefaut(ligne);
+        benchmark::DoNotOptimize(fenetre.nombreLignes());
+    }
+}
+BENCHMARK(BM_FenetreSeule)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "EtatFiltreKm.h"
 #include "EtatNotifierChoixFlt.h"
 #include "EtatSelectionFiltres.h"
+#include "NomClasse.h"
 
 #include <debugout/DebugStream.h>
 #include <utilkit/Assertion.h>
@@ -20,14 +21,6 @@
 namespace {
 
 const char* const kSource = "src\\aFltChoi";
-
-// The class name as written in the code ("EtatSelectionFiltres").
-std::string nomClasse(const std::type_info& type) {
-    int statut = 0;
-    std::unique_ptr<char, void (*)(void*)> nom(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &statut), std::free);
-    return statut == 0 && nom ? std::string(nom.get()) : std::string(type.name());
-}
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "EtatNotifier.h"
 #include "EtatRechercherContexte.h"
 #include "EtatRechercherSignificativite.h"
+#include "NomClasse.h"
 
 #include <debugout/DebugStream.h>
 #include <owl/TModule.h>
@@ -35,14 +36,6 @@ const char* const kSource = "src\\aJrnlDft";
 
 // The module object that the library created at load, if OWL held none; deleted at unload.
 TModule* s_moduleAlloue = nullptr;
-
-// The class name as written in the code ("EtatInitialiser").
-std::string nomClasse(const std::type_info& type) {
-    int statut = 0;
-    std::unique_ptr<char, void (*)(void*)> nom(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &statut), std::free);
-    return statut == 0 && nom ? std::string(nom.get()) : std::string(type.name());
-}
 
 } // namespace
 

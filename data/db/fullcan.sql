@@ -28,6 +28,8 @@ INSERT INTO FULLCAN_LIBELLE (VEHICULE, UCE, CODE_DEFAUT, ECU, PHRASE) VALUES
     ('BERLINE_2010', '12', '0103', '', '@P90103-DIAGPH'),
     ('BERLINE_2010', '12', '8104', '', '@P90104-DIAGPH'),
     ('BERLINE_2010', '12', 'C105', '', '@P90105-DIAGPH'),
+    -- Logged three times with the same variables: the summary of the quantity list.
+    ('BERLINE_2010', '12', '0106', '', '@P90106-DIAGPH'),
     -- Known only on a satellite: 0201 logged by "12" is found on "07".
     ('BERLINE_2010', '07', '0201', 'CMM_V2', '@P90111-DIAGPH'),
     -- One label per engine ECU version: CMM_V2 on BERLINE_2010, CMM_V1 on UTILITAIRE_2012.

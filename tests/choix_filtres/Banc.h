@@ -5,6 +5,7 @@
 #include <logwriter/DescriptionJdd.h>
 #include <logwriter/DescriptionJson.h>
 #include <term/SessionTerminal.h>
+#include <tracerec/TraceRecorder.h>
 #include <utilkit/ReglagesHote.h>
 
 #include <gtest/gtest.h>
@@ -15,40 +16,61 @@
 #include <unistd.h>
 #include <vector>
 
+inline bool contient(const std::string& texte, const std::string& morceau) {
+    return texte.find(morceau) != std::string::npos;
+}
+
 // The automaton data of a classic or FullCAN log, with its four header zones.
 inline DonneesAutomateJdd* nouvellesDonnees(bool fullCAN = false) {
     return new DonneesAutomateJdd("", "Zone 1", "Zone 2", "Zone 3", "Zone 4", fullCAN, "", "");
 }
 
-// Writes the fault-log file of a JSON description (the format of helvo mklog) and loads it into
-// the journal of the data, as the loading state does. The settings and the file are put back
-// and removed when the object goes.
-class JournalCharge {
+// Writes the fault-log file of a JSON description (the format of helvo mklog) and names it in
+// the host settings, with the trace written beside it. The settings are put back and the files
+// removed when the object goes.
+class FichierJdd {
 public:
-    JournalCharge(DonneesAutomateJdd& donnees, const std::string& description)
-        : m_reglages(ReglagesHote::instance()) {
-        const std::string nom = std::string("helvo_choix_filtres_") +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                "_" + std::to_string(::getpid()) + ".bin";
-        m_chemin = std::filesystem::temp_directory_path() / nom;
+    explicit FichierJdd(const std::string& description) : m_reglages(ReglagesHote::instance()) {
+        const std::string base = std::string("helvo_choix_filtres_") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 "_" + std::to_string(::getpid());
+        m_chemin = std::filesystem::temp_directory_path() / (base + ".bin");
+        m_trace = std::filesystem::temp_directory_path() / (base + ".json");
         const std::vector<std::uint8_t> octets = ecrireJdd(lireDescriptionJdd(description));
         std::ofstream(m_chemin, std::ios::binary)
             .write(reinterpret_cast<const char*>(octets.data()),
                    static_cast<std::streamsize>(octets.size()));
         ReglagesHote::instance().fichierJdd = m_chemin.string();
-        m_charge = donnees.journalDftCom()->initialiserJdd(donnees.isFullCAN(),
-                                                           donnees.nomVehicule(), donnees.assoc());
+        TraceRecorder::instance().fichier(m_trace.string());
     }
-    ~JournalCharge() {
+    ~FichierJdd() {
+        TraceRecorder::instance().abandonner();
+        TraceRecorder::instance().fichier("");
         ReglagesHote::instance() = m_reglages;
         std::error_code ignore;
         std::filesystem::remove(m_chemin, ignore);
+        std::filesystem::remove(m_trace, ignore);
     }
-    bool charge() const { return m_charge; }
+    FichierJdd(const FichierJdd&) = delete;
+    FichierJdd& operator=(const FichierJdd&) = delete;
 
 private:
     ReglagesHote m_reglages;
     std::filesystem::path m_chemin;
+    std::filesystem::path m_trace;
+};
+
+// The same file loaded into the journal of the data, as the loading state does.
+class JournalCharge : public FichierJdd {
+public:
+    JournalCharge(DonneesAutomateJdd& donnees, const std::string& description)
+        : FichierJdd(description) {
+        m_charge = donnees.journalDftCom()->initialiserJdd(donnees.isFullCAN(),
+                                                           donnees.nomVehicule(), donnees.assoc());
+    }
+    bool charge() const { return m_charge; }
+
+private:
     bool m_charge = false;
 };
 

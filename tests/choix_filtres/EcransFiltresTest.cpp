@@ -34,10 +34,6 @@ std::string phrase(long numero) {
     return CThesauRes(numero, "DIAGPH").GetText();
 }
 
-bool contient(const std::string& texte, const std::string& morceau) {
-    return texte.find(morceau) != std::string::npos;
-}
-
 class EcransFiltres : public ::testing::Test {
 protected:
     void donneesFullCan() { donnees.reset(nouvellesDonnees(true)); }

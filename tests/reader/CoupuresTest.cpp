@@ -19,7 +19,7 @@ const Echantillon kEchantillons[] = {
     {"fullcan", true, "BERLINE_2010",
      "BSI:NEW_VERSION|MOTEUR:CMM_V2|BVA:AL4|ABS:NEW_VERSION|AIRBAG:NEW_VERSION|CLIM:NEW_VERSION|"
      "RADIO:NEW_VERSION|",
-     21},
+     24},
 };
 
 std::string lireTexte(const std::string& chemin) {

@@ -1,0 +1,153 @@
+// The trace of a generated 65,535-record log of each layout, as the loading state records it.
+// The state loads the log and then traces it; the time of the trace is the state's time less
+// that of a load of the same log made just before it. The trace streams its fault items out, so
+// the memory it needs beyond the loaded journal must stay small and must not grow with the log:
+// the counters give the heap that the journal keeps, the peak of the load and the peak of the
+// state (load and trace), all counted by the allocator of this program.
+#include "JournalGenere.h"
+
+#include "EtatInitialiser.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Bytes of the C++ heap in use, and the most in use since the last mark.
+std::size_t g_enUsage = 0;
+std::size_t g_pic = 0;
+
+void* allouer(std::size_t taille) {
+    void* p = std::malloc(taille == 0 ? 1 : taille);
+    if (!p)
+        throw std::bad_alloc();
+    g_enUsage += malloc_usable_size(p);
+    if (g_enUsage > g_pic)
+        g_pic = g_enUsage;
+    return p;
+}
+
+void liberer(void* p) noexcept {
+    if (!p)
+        return;
+    g_enUsage -= malloc_usable_size(p);
+    std::free(p);
+}
+
+void marquer() {
+    g_pic = g_enUsage;
+}
+
+double mio(std::size_t octets) {
+    return static_cast<double>(octets) / (1024.0 * 1024.0);
+}
+
+using Horloge = std::chrono::steady_clock;
+
+double secondes(Horloge::time_point debut) {
+    return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+void BM_Trace(benchmark::State& state, bool fullCAN, unsigned nbEnregistrements) {
+    banc::reglerHote(fullCAN, nbEnregistrements);
+    banc::TraceTemporaire trace;
+    double journal = 0, picChargement = 0, picEtat = 0, etat = 0;
+    for (auto _ : state) {
+        std::size_t avant = g_enUsage;
+        marquer();
+        auto debut = Horloge::now();
+        auto seul = std::make_unique<JddObj>(banc::kTable);
+        if (!banc::verifier(state, banc::charger(*seul, fullCAN)))
+            break;
+        const double chargement = secondes(debut);
+        journal = mio(g_enUsage - avant);
+        picChargement = mio(g_pic - avant);
+        seul.reset();
+
+        auto donnees = std::make_unique<DonneesAutomateJdd>(banc::kTable, "Helvo", "", "", "",
+                                                            fullCAN, fullCAN ? banc::kVehicule : "",
+                                                            fullCAN ? banc::kAssoc : "");
+        avant = g_enUsage;
+        marquer();
+        debut = Horloge::now();
+        EtatInitialiser initialiser;
+        const auto suivant = initialiser.activer(*donnees, EtatAutomateJdd::INITIALISER);
+        etat = secondes(debut);
+        picEtat = mio(g_pic - avant);
+        if (suivant != EtatAutomateJdd::CHOISIR_PRESENTATION) {
+            state.SkipWithError("the loading state did not load the generated log");
+            break;
+        }
+        state.SetIterationTime(etat - chargement);
+        donnees.reset();
+    }
+    state.counters["state_ms"] = etat * 1000;
+    state.counters["journal_MiB"] = journal;
+    state.counters["load_peak_MiB"] = picChargement;
+    state.counters["state_peak_MiB"] = picEtat;
+    // What the trace needed on top of the load: the state's peak less the load's.
+    state.counters["trace_extra_MiB"] = picEtat - picChargement;
+    ConnexionSqlite::fermerToutes();
+}
+
+void enregistrer() {
+    for (bool fullCAN : {false, true})
+        for (unsigned n : {8192u, banc::kEnregistrementsMax})
+            if (n == banc::kEnregistrementsMax || banc::existe(fullCAN, n))
+                benchmark::RegisterBenchmark(
+                    (std::string(fullCAN ? "Trace/FullCan/" : "Trace/Classique/") +
+                     std::to_string(n))
+                        .c_str(),
+                    BM_Trace, fullCAN, n)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+void* operator new(std::size_t taille) {
+    return allouer(taille);
+}
+void* operator new[](std::size_t taille) {
+    return allouer(taille);
+}
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
+    try {
+        return allouer(taille);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t taille, const std::nothrow_t&) noexcept {
+    try {
+        return allouer(taille);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept {
+    liberer(p);
+}
+void operator delete[](void* p) noexcept {
+    liberer(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    liberer(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    liberer(p);
+}
+
+int main(int argc, char** argv) {
+    enregistrer();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
