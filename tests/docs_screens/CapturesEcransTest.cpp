@@ -38,27 +38,33 @@ bool miseAJour() {
 }
 
 struct Capture {
-    const char* fichier;  // in docs/screens
-    const char* reglages; // settings file of the build
-    const char* touches;  // the script ends on the screen to capture
-    const char* journal;  // LOGFILE, or null for the one of the settings
+    const char* fichier;           // in docs/screens
+    const char* reglages;          // settings file of the build
+    const char* touches;           // the script ends on the screen to capture
+    const char* titre;             // what the screen must show, so that a changed sample log cannot
+                                   // silently turn a capture into another screen
+    const char* journal = nullptr; // LOGFILE, or null for the one of the settings
 };
 
 const Capture kCaptures[] = {
-    {"menu.txt", "helvo.ini", "Down,Up", nullptr},
-    {"chronological-list.txt", "helvo.ini", "Enter", nullptr},
-    {"event-context.txt", "helvo.ini", "Enter,Down,F6", nullptr},
-    {"quantity-list.txt", "helvo.ini", "Down,Enter", nullptr},
-    {"significance.txt", "helvo.ini", "Down,Enter,F6", nullptr},
-    {"filter-choice.txt", "helvo.ini", "Enter,F1,Enter,F1", nullptr},
-    {"mileage-filter.txt", "helvo.ini", "Enter,F1,Enter", nullptr},
-    {"context-filter.txt", "helvo.ini", "Enter,F1,Down,Enter,Enter,Enter,Down,Enter", nullptr},
-    {"notification.txt", "helvo.ini", "Down", "absent.bin"},
-    {"fullcan-list.txt", "helvo-fullcan.ini", "Enter", nullptr},
-    {"fullcan-context.txt", "helvo-fullcan.ini", "Enter,F6", nullptr},
-    {"load-shedding.txt", "helvo-fullcan.ini", "Enter,F6,F6", nullptr},
-    {"fullcan-quantity-list.txt", "helvo-fullcan.ini", "Down,Enter", nullptr},
-    {"fullcan-summary.txt", "helvo-fullcan.ini", "Down,Enter,Down,Down,Down,F6", nullptr},
+    {"menu.txt", "helvo.ini", "Down,Up", "Choose a presentation"},
+    {"chronological-list.txt", "helvo.ini", "Enter", "Fault log: chronological order"},
+    {"event-context.txt", "helvo.ini", "Enter,Down,F6", "Fault context"},
+    {"quantity-list.txt", "helvo.ini", "Down,Enter", "Faults by number of appearances"},
+    {"significance.txt", "helvo.ini", "Down,Enter,F6", "Significant context"},
+    {"filter-choice.txt", "helvo.ini", "Enter,F1,Enter,F1", "Mileage filter                On"},
+    {"mileage-filter.txt", "helvo.ini", "Enter,F1,Enter", "Minimum mileage"},
+    {"context-filter.txt", "helvo.ini", "Enter,F1,Down,Enter,Enter,Enter,Down,Enter",
+     "Low (12 to 12.9 V)"},
+    {"notification.txt", "helvo.ini", "Down", "The fault log is empty or could not be read.",
+     "absent.bin"},
+    {"fullcan-list.txt", "helvo-fullcan.ini", "Enter", "Events in reverse chronological order"},
+    {"fullcan-context.txt", "helvo-fullcan.ini", "Enter,F6", "F6 Load shedding"},
+    {"load-shedding.txt", "helvo-fullcan.ini", "Enter,F6,F6", "Full load shedding"},
+    {"fullcan-quantity-list.txt", "helvo-fullcan.ini", "Down,Enter",
+     "Faults by number of appearances"},
+    {"fullcan-summary.txt", "helvo-fullcan.ini", "Down,Enter,Down,Down,F6",
+     "Number of occurrences"},
 };
 
 class CapturesEcrans : public ::testing::Test {
@@ -127,7 +133,9 @@ TEST_F(CapturesEcrans, LesCapturesSontCellesDuProgramme) {
     for (const Capture& c : kCaptures) {
         SCOPED_TRACE(c.fichier);
         std::string ecran = prendre(c);
-        ASSERT_FALSE(ecran.empty());
+        ASSERT_NE(ecran.find(c.titre), std::string::npos)
+            << "the keys " << c.touches << " no longer end on the screen to capture:\n"
+            << ecran;
         fs::path capture = kDossierCaptures / c.fichier;
         std::size_t debut = 0, longueur = 0;
         bool dansReadme = blocReadme(readme, c.fichier, debut, longueur);

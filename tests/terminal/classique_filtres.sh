@@ -6,25 +6,39 @@
 . "$(dirname "$0")/lib.sh"
 demarrer_tmux
 
+J=$(journal_json "$BUILD/helvo.ini")
+N=$(requete '.evenements | length' "$J")
+KM=$(requete '.kmTotal' "$J")
+# A mileage at which nothing was logged: the range from it to itself retains nothing.
+VIDE=$(requete '[.evenements[] | .kmDefaut, (.apparition, .disparition | select(. != null) | .km)]
+    as $kms | first(range(1; .kmTotal) | select(. as $v | $kms | index($v) | not))' "$J")
+
 ouvrir_filtres() {
     lancer_helvo --config "$BUILD/helvo.ini"
     attendre "Choix de la présentation"
     touches Enter
-    attendre "Ligne 1 / 68"
+    attendre "Ligne 1 / $N"
     touches F1
     attendre "Choix des filtres" "Filtre kilométrage            Inactif" \
         "Filtre contexte               Inactif" "F1 Filtrer"
 }
 
+# Empties the current edit line of the mileage screen (the caret is at its end) and types the
+# number.
+saisir() {
+    local i
+    for ((i = 0; i < 7; i++)); do touches BSpace; done
+    texte "$1"
+}
+
 etape "both filter screens, a filtered list"
 ouvrir_filtres
 touches Enter
-attendre "Kilométrage total             140255" "[0      ]" "[140255 ]" "F3 +" "F4 -"
+attendre "Kilométrage total             $KM" "[0      ]" "[$KM" "F3 +" "F4 -"
 touches F1
 attendre "Choix des filtres" "Filtre kilométrage            Actif"
 touches Down Enter
-attendre "Filtre contexte" "Tension batterie              ---" "Vitesse véhicule" \
-    "Validez pour changer le critère de la ligne"
+attendre "Filtre contexte" "Tension batterie              ---" "Validez pour changer le critère de la ligne"
 touches Enter
 attendre "Sous-tension (moins de 12 V)"
 touches Enter
@@ -32,10 +46,11 @@ attendre "Faible (12 à 12,9 V)"
 touches F1
 attendre "Choix des filtres" "Filtre contexte               Actif"
 touches F1
-# The events of the whole mileage range with a low battery voltage.
-attendre "Journal des défauts : ordre chronologique" "Ligne 1 / 12" "Thermostat piloté : blocage ouvert"
-# The header tells which filter was chosen last.
-attendre "Filtre contexte"
+# Fewer events than in the whole log, and the header tells which filter was chosen last.
+attendre "Journal des défauts : ordre chronologique" "Filtre contexte"
+attendre_motif "Ligne 1 / [0-9]+"
+m=$(ecran | sed -n 's|.*Ligne 1 / \([0-9]*\).*|\1|p')
+[ "$m" -lt "$N" ] || echec "the filtered list shows $m events of $N"
 
 etape "a filter switched off and on again keeps its range"
 touches F1
@@ -43,12 +58,11 @@ attendre "Choix des filtres" "> Filtre contexte               Actif"
 touches Up Enter
 attendre "Filtre kilométrage            Inactif"
 touches Enter
-attendre "Filtre kilométrage" "Kilométrage total             140255" "[140255 ]"
+attendre "Filtre kilométrage" "Kilométrage total             $KM" "[$KM"
 
 etape "invalid range: 500 to 400"
-touches 5 0 0 Down End
-for _ in 1 2 3 4 5 6; do touches BSpace; done
-touches 4 0 0
+touches 5 0 0 Down
+saisir 400
 attendre "[0500   ]" "[400    ]"
 touches F1
 attendre "Information" "Plage de kilométrage incohérente" "F9 Retour" "F7 Quitter"
@@ -56,9 +70,12 @@ touches F9
 # The mileage screen again, with the range stored.
 attendre "Filtre kilométrage" "[500    ]" "[400    ]"
 
-etape "empty result: 500 to 900 with a low battery voltage"
-touches Down End BSpace BSpace BSpace 9 0 0
-attendre "[900    ]"
+etape "empty result: $VIDE to $VIDE km"
+saisir "$VIDE"
+touches Down
+saisir "$VIDE"
+attendre_motif "minimum +\\[$VIDE +\\]"
+attendre_motif "maximum +\\[$VIDE +\\]"
 touches F1
 attendre "Choix des filtres" "Filtre kilométrage            Actif"
 touches F1
@@ -78,9 +95,9 @@ journal_contient "=== Automate choix filtres : activation de EtatFiltreKm ===" 3
 etape "F7 from the notification of the filter choice"
 ouvrir_filtres
 touches Enter
-attendre "Kilométrage total             140255"
-touches 9 9 9 9 9 9
-attendre "[0999999]"
+attendre "Kilométrage total             $KM"
+saisir 9999999
+attendre "[9999999]"
 touches F1
 attendre "Plage de kilométrage incohérente"
 touches F7

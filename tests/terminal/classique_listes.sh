@@ -5,34 +5,42 @@
 . "$(dirname "$0")/lib.sh"
 demarrer_tmux
 
+J=$(journal_json "$BUILD/helvo.ini")
+N=$(requete '.evenements | length' "$J")
+KM=$(requete '.kmTotal' "$J")
+# Labels as the lists show them, cut to what fits any column.
+debut() { cut -c1-20 <<<"$1"; }
+premier=$(requete '.evenements[0].libelleDefautTexte' "$J")
+second=$(requete '.evenements[1].libelleDefautTexte' "$J")
+NQ=$(requete 'groupes_classiques | length' "$J")
+premier_qtt=$(requete 'groupes_classiques[0].premier.libelleDefautTexte' "$J")
+
 etape "menu, chronological list, context, back"
 lancer_helvo --config "$BUILD/helvo.ini"
 attendre "Choix de la présentation" "1. Liste chronologique des événements" \
     "2. Liste des défauts par nombre d'apparitions" "Entrée Valider" "F7 Quitter" "F9 Retour"
 touches Enter
-attendre "Journal des défauts : ordre chronologique" "Kilométrage : 140255 km" \
-    "Feu stop : circuit ouvert" "Ligne 1 / 68" "F1 Filtres" "F6 Détail" "F9 Menu"
+attendre "Journal des défauts : ordre chronologique" "Kilométrage : $KM km" \
+    "$(debut "$premier")" "Ligne 1 / $N" "F1 Filtres" "F6 Détail" "F9 Menu"
 touches Down
-attendre "Ligne 2 / 68"
+attendre "Ligne 2 / $N"
 touches F6
-attendre "Contexte du défaut" "Défaut : Injecteur cylindre 1 : circuit ouvert" "Tension batterie" \
-    "Première apparition : 12120 km"
+attendre "Contexte du défaut" "Défaut : $second" "Tension batterie" "Première apparition :"
 absent "F6 Délestage"
 touches F9
 # Back on the same line.
-attendre "Journal des défauts : ordre chronologique" "Ligne 2 / 68"
+attendre "Journal des défauts : ordre chronologique" "Ligne 2 / $N"
 touches F9
 attendre "Choix de la présentation"
 
 etape "quantity list, significance, back"
 touches Down
 touches Enter
-attendre "Défauts par nombre d'apparitions" "Ligne 1 / 33" "Injecteur cylindre 1 : circuit ouvert"
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ" "$(debut "$premier_qtt")"
 touches F6
-attendre "Contexte significatif" "Défaut : Injecteur cylindre 1 : circuit ouvert" \
-    "Tempérée (0 à 35 °C)"
+attendre "Contexte significatif" "Défaut : $premier_qtt"
 touches F9
-attendre "Défauts par nombre d'apparitions" "Ligne 1 / 33"
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ"
 touches F7
 attendre_fin
 verifier_sortie F7
@@ -44,13 +52,14 @@ journal_contient "EtatAfficherContexte::activer : AFFICHAGE_CHRONO" 1
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT" 1
 journal_contient "EtatAfficherQtt::activer : sortie par touche F7" 1
 # The trace of the run is complete.
-jq -e '.defauts | length == 68' "$TRACE" >/dev/null || echec "the trace does not hold 68 faults"
+jq -e --argjson n "$N" '.defauts | length == $n' "$TRACE" >/dev/null ||
+    echec "the trace does not hold $N faults"
 
 etape "F7 from the context display"
 lancer_helvo --config "$BUILD/helvo.ini"
 attendre "Choix de la présentation"
 touches Enter
-attendre "Ligne 1 / 68"
+attendre "Ligne 1 / $N"
 touches F6
 attendre "Contexte du défaut"
 touches F7

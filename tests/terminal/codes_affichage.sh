@@ -3,6 +3,8 @@
 # through, on the lists and contexts of both sample logs.
 . "$(dirname "$0")/lib.sh"
 demarrer_tmux
+NC=$(requete '.evenements | length' "$(journal_json "$BUILD/helvo.ini")")
+NF=$(requete '.evenements | length' "$(journal_json "$BUILD/helvo-fullcan.ini")")
 
 # Every screen is looked at; the faults are told together at the end.
 defauts=""
@@ -19,17 +21,17 @@ etape "classic log"
 lancer_helvo --config "$BUILD/helvo.ini"
 attendre "Choix de la présentation"
 touches Enter
-attendre "Ligne 1 / 68"
+attendre "Ligne 1 / $NC"
 sans_code "the chronological list"
 touches Down F6
 attendre "Contexte du défaut"
 sans_code "the context of an event"
 touches F9
-attendre "Ligne 2 / 68"
+attendre "Ligne 2 / $NC"
 touches F9
 attendre "Choix de la présentation"
 touches Down Enter
-attendre "Ligne 1 / 33"
+attendre "Défauts par nombre d'apparitions"
 sans_code "the list by quantity"
 touches F6
 attendre "Contexte significatif"
@@ -41,19 +43,22 @@ etape "FullCAN log"
 lancer_helvo --config "$BUILD/helvo-fullcan.ini"
 attendre "Choix de la présentation"
 touches Enter
-attendre "Ligne 1 / 21"
+attendre "Ligne 1 / $NF"
 sans_code "the anti-chronological list"
 touches F6
 attendre "Contexte de l'événement"
 sans_code "the context of a FullCAN event"
 touches F9
-attendre "Ligne 1 / 21"
+attendre "Ligne 1 / $NF"
 touches F9
 attendre "Choix de la présentation"
 touches Down Enter
-attendre "Ligne 1 / 15"
+attendre "Défauts par nombre d'apparitions"
 sans_code "the FullCAN list by quantity"
-touches Down Down Down F6
+# The first fault whose occurrences all have the same variables: it has a summary.
+aller_ligne "$(requete 'groupes_fullcan | to_entries | map(select(.value.types | unique | length == 1))
+    | first | .key + 1' "$(journal_json "$BUILD/helvo-fullcan.ini")")"
+touches F6
 attendre "Contexte significatif"
 sans_code "the min/max summary"
 touches F7

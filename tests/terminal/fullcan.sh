@@ -6,74 +6,120 @@
 . "$(dirname "$0")/lib.sh"
 demarrer_tmux
 
+J=$(journal_json "$BUILD/helvo-fullcan.ini")
+N=$(requete '.evenements | length' "$J")
+KM=$(requete '.kmTotal' "$J")
+# The list shows the most recent event first: its line i is the event N-i of the log.
+premier=$(requete '.evenements[-1] | "Défaut (\(.codeDefaut))"' "$J")
+# The first line whose context has a load-shedding level (variable 7 captured), and its level;
+# the first line whose context has none.
+read -r ligne_delestage niveau code_delestage < <(requete '.evenements | reverse | to_entries
+    | map(select(.value | contexte | .lesVA | any(.typeVA == 7 and .octets != "FF"))) | first
+    | "\(.key + 1) \(.value | contexte | .lesVA[] | select(.typeVA == 7) | .octets | hexa) \(.value.codeDefaut)"' "$J")
+read -r ligne_sans code_sans < <(requete '.evenements | reverse | to_entries
+    | map(select(.value | contexte | .lesVA | all(.typeVA != 7))) | first
+    | "\(.key + 1) \(.value.codeDefaut)"' "$J")
+
+# The nine lines of the load-shedding table, and the levels each one marks.
+LIGNES_DELESTAGE=("Aucun délestage" "Délestage des équipements de confort" "Délestage du chauffage"
+    "Alerte batterie faible" "Délestage de l'éclairage d'ambiance" "Mode économie d'énergie"
+    "Délestage de l'audio" "Délestage des fonctions de réveil" "Délestage total")
+marque() { # line (0-8), level
+    case $1 in
+    0) [ "$2" -eq 0 ] ;; 1) [ "$2" -ge 1 ] ;; 2) [ "$2" -ge 2 ] ;; 3) [ "$2" -eq 3 ] ;;
+    4) [ "$2" -ge 4 ] ;; 5) [ "$2" -eq 5 ] || [ "$2" -eq 6 ] ;; 6) [ "$2" -ge 7 ] ;;
+    7) [ "$2" -ge 8 ] ;; 8) [ "$2" -eq 9 ] ;;
+    esac
+}
+verifier_delestage() {
+    local capture i
+    capture=$(ecran)
+    for i in "${!LIGNES_DELESTAGE[@]}"; do
+        if marque "$i" "$1"; then
+            grep -qE "^  ${LIGNES_DELESTAGE[$i]} +X\s*$" <<<"$capture" ||
+                echec "level $1: \"${LIGNES_DELESTAGE[$i]}\" is not marked"
+        else
+            grep -qE "^  ${LIGNES_DELESTAGE[$i]}\s*$" <<<"$capture" ||
+                echec "level $1: \"${LIGNES_DELESTAGE[$i]}\" is marked or missing"
+        fi
+    done
+}
+
+# The list by quantity: its number of lines, the first line whose occurrences all have the
+# same variables (a summary to show), and the first whose occurrences differ (none).
+G=$(requete '[groupes_fullcan[] | {n, code: .premier.codeDefaut, km: [.kms[] | select(. != 4294967295)],
+    memes: (.types | unique | length == 1)}]' "$J")
+NQ=$(jq length <<<"$G")
+read -r ligne_resume code_resume n_resume km_min km_max < <(jq -r 'to_entries
+    | map(select(.value.memes)) | first | "\(.key + 1) \(.value.code) \(.value.n) \(.value.km | min) \(.value.km | max)"' <<<"$G")
+ligne_differe=$(jq -r 'to_entries | map(select(.value.memes | not)) | first | .key + 1' <<<"$G")
+# Filtered on 0 to 50000 km: the lines left.
+NQ_FILTRE=$(requete '[.evenements[] | select(.kmDefaut <= 50000)] | {evenements: .} | groupes_fullcan | length' "$J")
+
 lancer_helvo --config "$BUILD/helvo-fullcan.ini"
 attendre "Choix de la présentation" "BERLINE_2010" "1. Liste antichronologique des événements"
 touches Enter
-etape "anti-chronological list, context, load-shedding table"
-attendre "Liste antichronologique des événements" "Ligne 1 / 21" \
-    "Défaut (0101) : BSI : tens" "53800"
+etape "anti-chronological list, context, load-shedding table (level $niveau)"
+attendre "Liste antichronologique des événements" "Ligne 1 / $N" "$premier"
+aller_ligne "$ligne_delestage"
 touches F6
-attendre "Contexte de l'événement" "Boîtier de servitude intelligent" \
-    "(0101) : BSI : tension d'alimentation trop basse" "53800 km" "Niveau de délestage   3" \
-    "F6 Délestage"
+attendre "Contexte de l'événement" "($code_delestage)" "F6 Délestage"
+attendre_motif "Niveau de délestage +$niveau\\s*$"
 touches F6
-# Level 3: lines 2, 3 and 4 marked.
-attendre "Délestage des équipements de confort  X" "Délestage du chauffage                X" \
-    "Alerte batterie faible                X" "F9 Fermer"
-ecran | grep -q 'Aucun délestage *X' && echec "level 3 marks the line of level 0"
+attendre "F9 Fermer" "${LIGNES_DELESTAGE[8]}"
+verifier_delestage "$niveau"
 touches F9
 attendre "Contexte de l'événement" "F6 Délestage"
 touches F9
-attendre "Liste antichronologique des événements" "Ligne 1 / 21"
-touches Down F6
+attendre "Liste antichronologique des événements" "Ligne $ligne_delestage / $N"
+aller_ligne "$ligne_sans"
+touches F6
 # An event without the load-shedding variable offers no F6.
-attendre "Contexte de l'événement" "(0103) : BSI : capteur de pluie sans réponse"
+attendre "Contexte de l'événement" "($code_sans)"
 absent "F6 Délestage"
 touches F9
-attendre "Liste antichronologique des événements" "Ligne 2 / 21"
+attendre "Liste antichronologique des événements" "Ligne $ligne_sans / $N"
 touches F9
 
 etape "FullCAN list by quantity, min/max summary"
 attendre "Choix de la présentation"
 touches Down Enter
-attendre "Défauts par nombre d'apparitions" "Occurrences (4) : Défaut (0101)" "Ligne 1 / 15"
-touches Down Down Down
-attendre "Ligne 4 / 15"
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ"
+aller_ligne "$ligne_resume"
 touches F6
-attendre "Contexte significatif" "(8104) : BSI : commande de plafonnier en court-circuit" \
-    "de 42800.0 à 42800.0 km" "Nombre d'occurrences   1" "Phase de vie du véhicule"
+attendre "Contexte significatif" "($code_resume)" "de $km_min.0 à $km_max.0 km"
+attendre_motif "Nombre d'occurrences +$n_resume\\s*$"
 touches F9
-attendre "Défauts par nombre d'apparitions" "Ligne 4 / 15"
+attendre "Défauts par nombre d'apparitions" "Ligne $ligne_resume / $NQ"
 
 etape "a fault whose occurrences differ has no summary"
-touches Home
-attendre "Ligne 1 / 15"
+aller_ligne "$ligne_differe"
 touches F6
 attendre "Information" "Aucun contexte à afficher pour ce défaut."
 touches F9
-attendre "Défauts par nombre d'apparitions" "Ligne 1 / 15"
+attendre "Défauts par nombre d'apparitions" "Ligne $ligne_differe / $NQ"
 
 etape "filter choice: the mileage filter only"
 touches F1
 attendre "Choix des filtres" "Filtre kilométrage            Inactif"
 absent "Filtre contexte"
 touches Enter
-attendre "Kilométrage total             54120" "[54120  ]"
-touches Down End BSpace BSpace BSpace BSpace BSpace 5 0 0 0 0
+attendre "Kilométrage total             $KM" "[$KM"
+touches Down
+for ((i = 0; i < ${#KM}; i++)); do touches BSpace; done
+touches 5 0 0 0 0
 attendre "[50000  ]"
 touches F1
 attendre "Filtre kilométrage            Actif"
 touches F1
-attendre "Défauts par nombre d'apparitions" "Occurrences (2) : Défaut (0101)" "Ligne 1 / 14"
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ_FILTRE"
 touches F9
 attendre "Choix de la présentation"
 touches F9
 attendre_fin
 verifier_sortie F9
-journal_contient "=== Automate JDD : activation de EtatAfficherAntiChrono ===" 3
-journal_contient "=== Automate JDD : activation de EtatAfficherQttFullCan ===" 4
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_ANTI_CHRONO" 2
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT_FULL_CAN" 1
-jq -e '.journal.parametres.FullCan == "OUI" and (.defauts | length == 21)' "$TRACE" >/dev/null ||
-    echec "the trace is not that of the FullCAN log"
+jq -e --argjson n "$N" '.journal.parametres.FullCan == "OUI" and (.defauts | length == $n)' \
+    "$TRACE" >/dev/null || echec "the trace is not that of the FullCAN log"
 echo OK

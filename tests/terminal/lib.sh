@@ -155,3 +155,52 @@ journal_contient() {
         [ "$n" -ge 1 ] || echec "the debug log lacks \"$1\""
     fi
 }
+
+# The journal of a settings file as `helvo dump` prints it, so that the tests follow the sample
+# logs when they change.
+journal_json() {
+    local f
+    f="$TMP/journal-$(basename "$1").json"
+    [ -s "$f" ] || "$HELVO" dump --config "$1" >"$f" 2>/dev/null || true
+    [ -s "$f" ] || echec "helvo dump gave nothing for $1"
+    cat "$f"
+}
+
+# jq definitions over that journal.
+# - hexa: a text of hexadecimal digits as a number;
+# - contexte: the context shown for an event (its appearance, else its disappearance);
+# - groupes(cle): the lines of a list by quantity, the events grouped by cle in the order of
+#   their first event, the largest groups first: {i, n, premier, kms, types};
+# - groupes_classiques, groupes_fullcan: those of both logs (a classic fault counts its
+#   appearances only).
+JQ_DEFS='
+def hexa: ascii_downcase | explode | reduce .[] as $c (0; . * 16 + (if $c >= 97 then $c - 87 else $c - 48 end));
+def contexte: .apparition // .disparition;
+def types: [.apparition, .disparition] | map(select(. != null) | [.lesVA[].typeVA]);
+def groupes(cle): reduce (to_entries[]) as $e ({};
+    ($e.value | cle | tojson) as $k
+    | if has($k) then .[$k].n += 1 | .[$k].kms += [$e.value.kmDefaut] | .[$k].types += ($e.value | types)
+      else .[$k] = {i: $e.key, n: 1, premier: $e.value, kms: [$e.value.kmDefaut], types: ($e.value | types)} end)
+  | [.[]] | sort_by(-.n, .i);
+def groupes_classiques: [.evenements[] | select(.apparition != null)]
+  | groupes([.numLID, .numAbsolu, .codeDefaut, .codeUCE]);
+def groupes_fullcan: .evenements | groupes([.codeDefaut, .codeUCE]);
+'
+requete() { jq -r "$JQ_DEFS $1" <<<"$2"; }
+
+# Moves the selection of a list to its line n (from 1).
+aller_ligne() {
+    touches Home
+    local i
+    for ((i = 1; i < $1; i++)); do touches Down; done
+    attendre "Ligne $1 / "
+}
+
+# Waits until the screen matches the extended regular expression.
+attendre_motif() {
+    local fin=$((SECONDS + DELAI))
+    until ecran | grep -qE -- "$1"; do
+        [ $SECONDS -lt $fin ] || echec "the screen does not match /$1/"
+        sleep 0.02
+    done
+}

@@ -5,6 +5,8 @@
 # final name or absent, never left half-written.
 . "$(dirname "$0")/lib.sh"
 demarrer_tmux
+NC=$(requete '.evenements | length' "$(journal_json "$BUILD/helvo.ini")")
+NF=$(requete '.evenements | length' "$(journal_json "$BUILD/helvo-fullcan.ini")")
 
 # After helvo ended on a signal: the checks common to every case. $1: the last activation
 # line the debug log must hold; $2: the number of faults of a complete trace.
@@ -33,51 +35,51 @@ etape "SIGTERM at the menu"
 nouveau_lancement --config "$BUILD/helvo.ini"
 attendre "Choix de la présentation"
 tuer TERM
-verifier_apres_signal EtatChoisirPresentation 68
+verifier_apres_signal EtatChoisirPresentation "$NC"
 [ -e "$TRACE" ] || echec "the trace of a loaded log is missing"
 
 etape "SIGINT on the chronological list"
 nouveau_lancement --config "$BUILD/helvo.ini"
 attendre "Choix de la présentation"
 touches Enter
-attendre "Ligne 1 / 68"
+attendre "Ligne 1 / $NC"
 tuer INT
-verifier_apres_signal EtatAfficherChrono 68
+verifier_apres_signal EtatAfficherChrono "$NC"
 
 etape "SIGHUP on the context display"
 nouveau_lancement --config "$BUILD/helvo.ini"
 attendre "Choix de la présentation"
 touches Enter
-attendre "Ligne 1 / 68"
+attendre "Ligne 1 / $NC"
 touches F6
 attendre "Contexte du défaut"
 tuer HUP
-verifier_apres_signal EtatAfficherContexte 68
+verifier_apres_signal EtatAfficherContexte "$NC"
 
 etape "SIGTERM on the mileage filter screen"
 nouveau_lancement --config "$BUILD/helvo.ini"
 attendre "Choix de la présentation"
 touches Enter
-attendre "Ligne 1 / 68"
+attendre "Ligne 1 / $NC"
 touches F1
 attendre "Choix des filtres"
 touches Enter
 attendre "Kilométrage total"
 tuer TERM
-verifier_apres_signal EtatChoisirFiltres 68
+verifier_apres_signal EtatChoisirFiltres "$NC"
 journal_contient "=== Automate choix filtres : activation de EtatFiltreKm ==="
 
 etape "SIGINT on the load-shedding table"
 nouveau_lancement --config "$BUILD/helvo-fullcan.ini"
 attendre "Choix de la présentation"
 touches Enter
-attendre "Ligne 1 / 21"
+attendre "Ligne 1 / $NF"
 touches F6
 attendre "F6 Délestage"
 touches F6
 attendre "F9 Fermer"
 tuer INT
-verifier_apres_signal EtatAfficherContexte 21
+verifier_apres_signal EtatAfficherContexte "$NF"
 
 etape "SIGHUP on a notification"
 nouveau_lancement --config "$BUILD/helvo.ini" "$TMP/absent.bin"
