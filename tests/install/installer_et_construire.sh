@@ -2,6 +2,7 @@
 # installer_et_construire.sh BUILD_DIR EXAMPLES_DIR CMAKE
 set -euo pipefail
 build=$1 exemples=$2 cmake=${3:-cmake}
+drapeaux=${HELVO_EXEMPLE_CXXFLAGS:-}
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/helvo-install.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
@@ -32,7 +33,7 @@ fi
 
 # The example host, built with find_package(Helvo) from the installed prefix only.
 "$cmake" -S "$exemples" -B "$tmp/exemple" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release >"$tmp/configure.log" 2>&1 || {
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="$drapeaux" >"$tmp/configure.log" 2>&1 || {
     cat "$tmp/configure.log" >&2
     echec "configure examples/"
 }
@@ -57,8 +58,8 @@ grep -q '\[DIAGPH ' "$tmp/ecrans"/*.txt && echec "a phrase is missing from the i
 
 # The same program built with the pkg-config file.
 export PKG_CONFIG_PATH="$libdir/pkgconfig"
-# shellcheck disable=SC2046
-c++ -std=c++20 -DHELVO_DONNEES="\"$prefix/share/helvo\"" "$exemples/HoteExemple.cpp" \
+# shellcheck disable=SC2046,SC2086
+c++ -std=c++20 $drapeaux -DHELVO_DONNEES="\"$prefix/share/helvo\"" "$exemples/HoteExemple.cpp" \
     $(pkg-config --cflags --libs helvo) -o "$tmp/exemple-pc" 2>"$tmp/pc.log" || {
     cat "$tmp/pc.log" >&2
     echec "build with pkg-config"

@@ -88,9 +88,11 @@ tuer HUP
 verifier_apres_signal EtatNotifier 0
 [ ! -e "$TRACE" ] || echec "a trace was written for a log that could not be read"
 
-etape "SIGTERM while the largest log loads"
-"$BUILD/bin/helvo_generer" --format classique --records 65535 --faults 5000 --seed 7 \
-    --table JDD_GRAND --log "$TMP/grand.bin" --db "$TMP/grand.db" >/dev/null
+# The largest log, unless the build is too slow for it (the sanitizer build takes a smaller one).
+ENREGISTREMENTS=${HELVO_TEST_ENREGISTREMENTS:-65535}
+etape "SIGTERM while a log of $ENREGISTREMENTS records loads"
+"$BUILD/bin/helvo_generer" --format classique --records "$ENREGISTREMENTS" --faults 5000 \
+    --seed 7 --table JDD_GRAND --log "$TMP/grand.bin" --db "$TMP/grand.db" >/dev/null
 for attente in 0 0.1 0.3; do
     nouveau_lancement --config "$BUILD/helvo.ini" --db "$TMP/grand.db" --table JDD_GRAND \
         "$TMP/grand.bin"
