@@ -6,6 +6,9 @@ packages=(
   libsqlite3-dev sqlite3 libncurses-dev libinih-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format tmux locales
+  # GNU time (peak memory) and jq (benchmark results) for bench/run.sh, valgrind for
+  # scripts/memcheck.sh
+  time valgrind jq
 )
 missing=()
 for p in "${packages[@]}"; do
