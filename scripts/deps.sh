@@ -5,7 +5,10 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsqlite3-dev sqlite3 libncurses-dev libinih-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format tmux locales jq
+  clang libclang-rt-14-dev clang-format tmux locales
+  # GNU time (peak memory) and jq (benchmark results, and the traces the terminal tests read)
+  # for bench/run.sh and tests/terminal, valgrind for scripts/memcheck.sh
+  time valgrind jq
 )
 missing=()
 for p in "${packages[@]}"; do

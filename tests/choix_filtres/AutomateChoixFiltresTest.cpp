@@ -1,7 +1,7 @@
 // The run of the filter-choice automaton: activation lines, previous numbers, exits, failures,
 // and the life of the state objects. The states are stand-ins that return scripted numbers.
 #include "AutomateChoixFiltres.h"
-#include "Banc.h"
+#include "BancJdd.h"
 #include "EtatAutomateChoixFlt.h"
 
 #include <debugout/DebugStream.h>

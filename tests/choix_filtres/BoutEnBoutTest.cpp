@@ -1,6 +1,6 @@
 // The whole feature from a list: the filter choice leads to the filtering state, and the list
 // comes back restricted to the range, with the host's header naming the filter.
-#include "Banc.h"
+#include "BancJdd.h"
 
 #include <helvo/AutomateJdd.h>
 

@@ -1,6 +1,6 @@
 // The filter choice on the in-memory terminal: the list of filters, the mileage and context
 // screens and the notification of an invalid range, driven by key scripts.
-#include "Banc.h"
+#include "BancJdd.h"
 #include "ContexteEnum.h"
 #include "CriteresFiltreCtx.h"
 #include "EtatAutomateChoixFlt.h"

@@ -31,7 +31,7 @@ inline DonneesAutomateJdd* nouvellesDonnees(bool fullCAN = false) {
 class FichierJdd {
 public:
     explicit FichierJdd(const std::string& description) : m_reglages(ReglagesHote::instance()) {
-        const std::string base = std::string("helvo_choix_filtres_") +
+        const std::string base = std::string("helvo_test_") +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                  "_" + std::to_string(::getpid());
         m_chemin = std::filesystem::temp_directory_path() / (base + ".bin");
@@ -53,6 +53,9 @@ public:
     }
     FichierJdd(const FichierJdd&) = delete;
     FichierJdd& operator=(const FichierJdd&) = delete;
+
+    const std::filesystem::path& chemin() const { return m_chemin; }
+    const std::filesystem::path& trace() const { return m_trace; }
 
 private:
     ReglagesHote m_reglages;

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Builds in release mode into build-bench/ (BENCH_BUILD_DIR), makes the generated logs of both
+# layouts (1,024, 8,192 and 65,535 records, 5,000 distinct faults, seed 1, with their database),
+# and prints one table: every step of a run on the 65,535-record logs in milliseconds (median of
+# BENCH_REPETITIONS runs, default 5), the peak memory of a scripted run of helvo through every
+# screen, and the load at each size. A step that misses its target is marked MISSED; the exit
+# code stays 0 (the table is the result). The raw results stay in build-bench/bench/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+dir=${BENCH_BUILD_DIR:-build-bench}
+reps=${BENCH_REPETITIONS:-5}
+
+BUILD_DIR=$dir ./scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DHELVO_BENCH=ON -DBUILD_TESTING=OFF
+bin=$dir/bin
+out=$dir/bench
+
+# The logs of each size and their database, made by the generator with the same seed: the same
+# bytes as the 65,535-record logs that the build makes into data/bench/.
+bench/generer.sh "$dir" "$out" 1024 8192 65535
+export HELVO_BENCH_DATA=$PWD/$out
+
+gbench=(--benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true
+  --benchmark_out_format=json)
+echo "== bench_steps" >&2
+"$bin/bench_steps" "${gbench[@]}" --benchmark_out="$out/steps.json" >&2
+echo "== bench_trace" >&2
+"$bin/bench_trace" "${gbench[@]}" --benchmark_out="$out/trace.json" >&2
+echo "== bench_analyses (FullCAN summary of 10,000 occurrences with the same variables)" >&2
+"$bin/bench_analyses" "${gbench[@]}" --benchmark_filter=SignificativiteFullCan \
+  --benchmark_out="$out/analyses.json" >&2
+
+# Whole scripted runs through every screen: peak resident memory (KiB) and wall time (s) by
+# GNU time, the median of three runs.
+declare -A pic duree
+for layout in classique fullcan; do
+  mesures=()
+  for i in 1 2 3; do
+    ecrans="$out/ecrans-$layout"
+    rm -rf "$ecrans"
+    /usr/bin/time -f "%M %e" -o "$out/time-$layout.txt" \
+      "$bin/helvo" --config "$out/helvo-$layout.ini" --keys "@bench/parcours-$layout.txt" \
+      --screens "$ecrans" --trace "$out/trace-$layout.json"
+    mesures+=("$(tail -1 "$out/time-$layout.txt")")
+  done
+  milieu=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n 2p)
+  pic[$layout]=$(awk '{printf "%.1f", $1 / 1024}' <<<"$milieu")
+  duree[$layout]=$(awk '{print $2}' <<<"$milieu")
+done
+
+# Median of a benchmark (its name as run), in its unit, or of one of its counters.
+median() {
+  jq -r --arg n "$2" --arg c "${3:-real_time}" \
+    '.benchmarks[] | select(.run_name == $n and .aggregate_name == "median") | .[$c]' \
+    "$out/$1.json" | awk 'NF { printf($1 < 1 ? "%.3f" : "%.1f", $1); exit }'
+}
+# Prints one row: label, classic value, FullCAN value, target (a number for "below", or empty).
+ligne() {
+  local libelle=$1 c=$2 f=$3 cible=$4 etat=ok
+  for v in $c $f; do
+    if [ -n "$cible" ] && [ "$v" != "-" ] && awk -v v="$v" -v t="$cible" 'BEGIN { exit !(v >= t) }'; then
+      etat=MISSED
+    fi
+  done
+  printf '| %s | %s | %s | %s | %s |\n' "$libelle" "$c" "$f" "${cible:+< $cible}" "$etat"
+}
+
+{
+  echo "Machine: $(nproc) processors, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
+    "$(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo) of memory;" \
+    "load average at the end $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
+  echo
+  echo "65,535-record logs, 5,000 distinct faults; milliseconds, median of $reps runs."
+  echo
+  echo "| Step | Classic | FullCAN | Target | |"
+  echo "|---|---|---|---|---|"
+  ligne "Load with labels" "$(median steps Chargement/Classique/65535)" - 30
+  ligne "Load with labels" - "$(median steps Chargement/FullCan/65535)" 60
+  ligne "Trace (loading state)" "$(median trace Trace/Classique/65535/manual_time)" \
+    "$(median trace Trace/FullCan/65535/manual_time)" 100
+  ligne "Rows of the time-order list" "$(median steps Lignes/Chrono)" \
+    "$(median steps Lignes/AntiChrono)" 30
+  ligne "Rows of the list by quantity" "$(median steps Lignes/Qtt)" \
+    "$(median steps Lignes/QttFullCan)" 30
+  ligne "Filtering, mileage filter on" "$(median steps Filtrage/Classique/Km)" \
+    "$(median steps Filtrage/FullCan/Km)" 30
+  ligne "Filtering, context filter on" "$(median steps Filtrage/Classique/Contexte)" - 30
+  ligne "Filtering, both filters on" "$(median steps Filtrage/Classique/LesDeux)" - 30
+  ligne "Context search (middle event)" "$(median steps RechercheContexte/Classique)" \
+    "$(median steps RechercheContexte/FullCan)" 30
+  ligne "Significance search, most frequent fault" "$(median steps Significativite/Classique)" - 30
+  ligne "FullCAN summary, most frequent fault (generated log)" - \
+    "$(median steps MinMax/FullCan)" 30
+  ligne "FullCAN summary, 10,000 occurrences with the same variables" - \
+    "$(median analyses BM_SignificativiteFullCan)" 30
+  echo
+  echo "Heap of the trace beyond the loaded journal (MiB, bench_trace):" \
+    "classic $(median trace Trace/Classique/65535/manual_time trace_extra_MiB)," \
+    "FullCAN $(median trace Trace/FullCan/65535/manual_time trace_extra_MiB)" \
+    "(journal $(median trace Trace/Classique/65535/manual_time journal_MiB) and" \
+    "$(median trace Trace/FullCan/65535/manual_time journal_MiB))."
+  echo
+  echo "Whole scripted run of helvo through every screen (bench/parcours-*.txt), median of 3:"
+  echo
+  echo "| Run | Classic | FullCAN | Target | |"
+  echo "|---|---|---|---|---|"
+  ligne "Peak memory (MiB)" "${pic[classique]}" "${pic[fullcan]}" 64
+  ligne "Wall time (s)" "${duree[classique]}" "${duree[fullcan]}" ""
+  echo
+  echo "Load with labels by size (ms):"
+  echo
+  echo "| Records | Classic | FullCAN |"
+  echo "|---|---|---|"
+  for n in 1024 8192 65535; do
+    echo "| $n | $(median steps Chargement/Classique/$n) | $(median steps Chargement/FullCan/$n) |"
+  done
+  rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+  rc=$(rapport "$(median steps Chargement/Classique/65535)" "$(median steps Chargement/Classique/8192)")
+  rf=$(rapport "$(median steps Chargement/FullCan/65535)" "$(median steps Chargement/FullCan/8192)")
+  echo
+  echo "| 65,535 / 8,192 records (8 times the records) | $rc | $rf | target at most 10 |"
+  awk -v a="$rc" -v b="$rf" 'BEGIN { exit !(a > 10 || b > 10) }' && echo && echo "Load growth: MISSED"
+} | tee "$out/results.md"
