@@ -120,4 +120,12 @@ ligne() {
   echo
   echo "| 65,535 / 8,192 records (8 times the records) | $rc | $rf | target at most 10 |"
   awk -v a="$rc" -v b="$rf" 'BEGIN { exit !(a > 10 || b > 10) }' && echo && echo "Load growth: MISSED"
+  echo
+  echo "Trace by size (ms):"
+  echo
+  echo "| Records | Classic | FullCAN |"
+  echo "|---|---|---|"
+  for n in 8192 65535; do
+    echo "| $n | $(median trace Trace/Classique/$n/manual_time) | $(median trace Trace/FullCan/$n/manual_time) |"
+  done
 } | tee "$out/results.md"

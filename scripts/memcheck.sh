@@ -3,7 +3,8 @@
 # 65,535-record logs of both layouts, first under valgrind's memcheck (the build in build/),
 # then under AddressSanitizer and UndefinedBehaviorSanitizer (the build in build-asan/, as
 # scripts/test.sh makes it). Any memory error, any leak (definite, indirect or possible) or any
-# sanitizer report fails the run. Slow (a few minutes), so not part of scripts/test.sh:
+# sanitizer report fails the run. No suppression is needed. Slow (about ten minutes with the
+# two builds), so not part of scripts/test.sh:
 #
 #   ./scripts/memcheck.sh
 #
@@ -37,7 +38,7 @@ for layout in classique fullcan; do
   echo "-- $layout"
   parcours build "$layout" valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
     --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
-    --track-origins=yes --suppressions=scripts/memcheck.supp --log-file="$out/valgrind-$layout.log"
+    --track-origins=yes --log-file="$out/valgrind-$layout.log"
   grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|possibly lost' "$out/valgrind-$layout.log"
 done
 
