@@ -92,10 +92,18 @@ journal_contient "=== Automate JDD : activation de EtatNotifier ===" 2
 journal_contient "=== Automate choix filtres : activation de EtatFiltreCtx ===" 1
 journal_contient "=== Automate choix filtres : activation de EtatFiltreKm ===" 3
 
-etape "F7 from the notification of the filter choice"
+etape "F3 and F4 step a digit; F7 from the notification of the filter choice"
 ouvrir_filtres
 touches Enter
-attendre "Kilométrage total             $KM"
+attendre "Kilométrage total             $KM" "[0      ]"
+# Past the last digit F3 appends a 0; the digit then steps round without carry.
+touches F3
+attendre "[00     ]"
+touches F4 F4
+attendre "[08     ]"
+touches Left F3
+attendre "[18     ]"
+touches Right Right
 saisir 9999999
 attendre "[9999999]"
 touches F1

@@ -41,6 +41,16 @@ touches F6
 attendre "Contexte significatif" "Défaut : $premier_qtt"
 touches F9
 attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ"
+
+etape "filters from the quantity list, back to the menu, F7 from the chronological list"
+touches F1
+attendre "Choix des filtres"
+touches F1
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ"
+touches F9
+attendre "Choix de la présentation"
+touches Enter
+attendre "Journal des défauts : ordre chronologique" "Ligne 1 / $N"
 touches F7
 attendre_fin
 verifier_sortie F7
@@ -50,7 +60,9 @@ for ligne in EtatAfficherChrono EtatRechercherContexte EtatAfficherContexte Etat
 done
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_CHRONO" 1
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT" 1
-journal_contient "EtatAfficherQtt::activer : sortie par touche F7" 1
+journal_contient "EtatAfficherQtt::activer : sortie par touche F1 : demande de filtre" 1
+journal_contient "EtatAfficherQtt::activer : sortie par touche F9" 1
+journal_contient "EtatAfficherChrono::activer : sortie par touche F7" 1
 # The trace of the run is complete.
 jq -e --argjson n "$N" '.defauts | length == $n' "$TRACE" >/dev/null ||
     echec "the trace does not hold $N faults"

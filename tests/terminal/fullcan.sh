@@ -61,6 +61,11 @@ attendre "Choix de la présentation" "BERLINE_2010" "1. Liste antichronologique 
 touches Enter
 etape "anti-chronological list, context, load-shedding table (level $niveau)"
 attendre "Liste antichronologique des événements" "Ligne 1 / $N" "$premier"
+# Filters with none on: the same list again.
+touches F1
+attendre "Choix des filtres"
+touches F1
+attendre "Liste antichronologique des événements" "Ligne 1 / $N"
 aller_ligne "$ligne_delestage"
 touches F6
 attendre "Contexte de l'événement" "($code_delestage)" "F6 Délestage"
@@ -118,8 +123,27 @@ attendre "Choix de la présentation"
 touches F9
 attendre_fin
 verifier_sortie F9
+journal_contient "EtatAfficherAntiChrono::activer : sortie par touche F1 : demande de filtre" 1
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_ANTI_CHRONO" 2
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT_FULL_CAN" 1
 jq -e --argjson n "$N" '.journal.parametres.FullCan == "OUI" and (.defauts | length == $n)' \
     "$TRACE" >/dev/null || echec "the trace is not that of the FullCAN log"
+
+etape "F7 from both FullCAN lists"
+lancer_helvo --config "$BUILD/helvo-fullcan.ini"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Liste antichronologique des événements"
+touches F7
+attendre_fin
+verifier_sortie F7
+journal_contient "EtatAfficherAntiChrono::activer : sortie par touche F7" 1
+lancer_helvo --config "$BUILD/helvo-fullcan.ini"
+attendre "Choix de la présentation"
+touches Down Enter
+attendre "Défauts par nombre d'apparitions"
+touches F7
+attendre_fin
+verifier_sortie F7
+journal_contient "EtatAfficherQttFullCan::activer : sortie par touche F7" 1
 echo OK
