@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 const char* const kLignes = R"(
@@ -229,6 +231,25 @@ TEST_F(TableDefautJDDTest, ADatabaseThatVanishedIsNoticedByTheNextRun) {
     EXPECT_EQ(rechercher("JDD_DEFAUTS", 26, 4).code, "ZZZ");
     // The failure to open is written once for the run.
     EXPECT_EQ(m_capture->texts("sqlkit\\ConnexionSqlite").size(), 1u);
+}
+
+TEST_F(TableDefautJDDTest, ADatabaseOverwrittenAfterStartGivesTheDefaultsNotACrash) {
+    {
+        PorteeLecture lecture;
+        EXPECT_EQ(rechercher("JDD_DEFAUTS", 26, 3).code, "D2003");
+    }
+    {
+        std::ofstream junk(m_base.chemin(), std::ios::binary | std::ios::trunc);
+        junk << std::string(4096, '\x5a');
+    }
+    m_capture.sink().clear();
+    PorteeLecture lecture;
+    const Libelle l = rechercher("JDD_DEFAUTS", 26, 3);
+    EXPECT_EQ(l.code, "ZZZ");
+    EXPECT_EQ(l.groupe, 'A');
+    EXPECT_EQ(l.libelle, kLibelleInconnu);
+    EXPECT_TRUE(m_capture->contains(
+        "TableDefautJDD::fixeInfoDefaut : l'exécution de la sQuery a échouée."));
 }
 
 } // namespace
