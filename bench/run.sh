@@ -56,7 +56,8 @@ median() {
 }
 # Prints one row: label, classic value, FullCAN value, target (a number for "below", or empty).
 ligne() {
-  local libelle=$1 c=$2 f=$3 cible=$4 etat=ok
+  local libelle=$1 c=$2 f=$3 cible=$4 etat=
+  [ -z "$cible" ] || etat=ok
   for v in $c $f; do
     if [ -n "$cible" ] && [ "$v" != "-" ] && awk -v v="$v" -v t="$cible" 'BEGIN { exit !(v >= t) }'; then
       etat=MISSED
