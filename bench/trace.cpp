@@ -56,6 +56,7 @@ void BM_Trace(benchmark::State& state, bool fullCAN, unsigned nbEnregistrements)
     banc::reglerHote(fullCAN, nbEnregistrements);
     banc::TraceTemporaire trace;
     double journal = 0, picChargement = 0, picEtat = 0, etat = 0;
+    const std::size_t depart = g_enUsage;
     for (auto _ : state) {
         std::size_t avant = g_enUsage;
         marquer();
@@ -91,6 +92,8 @@ void BM_Trace(benchmark::State& state, bool fullCAN, unsigned nbEnregistrements)
     state.counters["state_peak_MiB"] = picEtat;
     // What the trace needed on top of the load: the state's peak less the load's.
     state.counters["trace_extra_MiB"] = picEtat - picChargement;
+    // What the runs left behind once their data were deleted: caches, or a leak.
+    state.counters["kept_MiB"] = mio(g_enUsage - depart);
     ConnexionSqlite::fermerToutes();
 }
 
