@@ -1,31 +1,18 @@
 // Runs the helvo program: usage errors exit 2, setup errors exit 3 with a message naming what is
 // wrong, a normal start exits 0.
+#include "LancerHelvo.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Resultat {
-    int code = -1;
-    std::string sortie;
-    std::string erreurs;
-};
-
-std::string lireTout(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using Resultat = ResultatProgramme;
 
 class HelvoCli : public ::testing::Test {
 protected:
@@ -45,31 +32,9 @@ protected:
     // Runs helvo in the test's folder, without HELVO_CONFIG, with the dictionaries of the
     // sources.
     Resultat lancer(std::vector<std::string> args) {
-        fs::path out = m_dossier / "stdout.txt", err = m_dossier / "stderr.txt";
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(m_dossier.c_str()) != 0)
-                ::_exit(127);
-            int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(fo, 1);
-            ::dup2(fe, 2);
-            ::unsetenv("HELVO_CONFIG");
-            ::setenv("HELVO_DATA_DIR", HELVO_SOURCE_DIR "/data", 1);
-            std::vector<char*> argv{const_cast<char*>(HELVO_BIN)};
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(HELVO_BIN, argv.data());
-            ::_exit(127);
-        }
-        int statut = 0;
-        ::waitpid(pid, &statut, 0);
-        Resultat r;
-        r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
-        r.sortie = lireTout(out);
-        r.erreurs = lireTout(err);
-        return r;
+        return lancerProgramme(
+            HELVO_BIN, m_dossier, std::move(args), m_dossier,
+            {{"HELVO_CONFIG", std::nullopt}, {"HELVO_DATA_DIR", HELVO_SOURCE_DIR "/data"}});
     }
 
     fs::path m_dossier;

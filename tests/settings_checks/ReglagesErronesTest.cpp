@@ -1,33 +1,21 @@
 // Settings that cannot work are told in one line before any screen opens: exit code 3, the
 // setting named, and no file written (no debug log, no trace, no screen).
+#include "LancerHelvo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string lireTout(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-struct Resultat {
-    int code = -1;
-    std::string erreurs;
-};
+using Resultat = ResultatProgramme;
 
 std::set<std::string> contenu(const fs::path& dossier) {
     std::set<std::string> noms;
@@ -76,31 +64,9 @@ protected:
     // Runs helvo in the work folder with a key script, so that a run that gets past the
     // checks writes its debug log, trace and screens there.
     Resultat lancer(std::vector<std::string> args) {
-        fs::path out = m_sorties / "stdout.txt", err = m_sorties / "stderr.txt";
         args.insert(args.begin(), {"--config", "helvo.ini", "--keys", "F9", "--screens", "ecrans"});
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(travail().c_str()) != 0)
-                ::_exit(127);
-            int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(fo, 1);
-            ::dup2(fe, 2);
-            ::unsetenv("HELVO_CONFIG");
-            ::unsetenv("HELVO_DATA_DIR");
-            std::vector<char*> argv{const_cast<char*>(HELVO_BIN)};
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(HELVO_BIN, argv.data());
-            ::_exit(127);
-        }
-        int statut = 0;
-        ::waitpid(pid, &statut, 0);
-        Resultat r;
-        r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
-        r.erreurs = lireTout(err);
-        return r;
+        return lancerProgramme(HELVO_BIN, travail(), std::move(args), m_sorties,
+                               {{"HELVO_CONFIG", std::nullopt}, {"HELVO_DATA_DIR", std::nullopt}});
     }
 
     fs::path m_dossier;
