@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 dir=${BENCH_BUILD_DIR:-build-bench}
 reps=${BENCH_REPETITIONS:-5}
 
-BUILD_DIR=$dir ./scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DHELVO_BENCH=ON -DBUILD_TESTING=OFF
+# Without -Werror: at -O3 GCC 12 gives a false -Wrestrict warning inside std::string.
+BUILD_DIR=$dir ./scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DHELVO_BENCH=ON -DBUILD_TESTING=OFF \
+  -DHELVO_WERROR=OFF
 bin=$dir/bin
 out=$dir/bench
 
