@@ -2,8 +2,6 @@
 
 #include <tracerec/TraceRecorder.h>
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 
 // The item is kept as JSON text, not as a document tree: a log of 65,535 events is traced one
@@ -11,9 +9,18 @@
 
 namespace {
 
-// A JSON string (escaped by the JSON library; invalid UTF-8 is replaced, never written raw).
+// A JSON string. Codes and references are plain ASCII and go out as they are; anything else is
+// escaped by the JSON library (invalid UTF-8 is replaced, never written raw).
 void ajouterTexte(std::string& out, const std::string& texte) {
-    out += nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    for (unsigned char c : texte) {
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
+            out += TraceRecorder::texteJson(texte);
+            return;
+        }
+    }
+    out += '"';
+    out += texte;
+    out += '"';
 }
 
 void ajouterNaturel(std::string& out, unsigned long v) {
@@ -47,7 +54,7 @@ void ajouterLignes(std::string& out, const StringVector& lignes) {
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         if (i > 0)
             out += ',';
-        ajouterTexte(out, recorder.rendu(lignes[i]));
+        out += recorder.rendu(lignes[i]);
     }
     out += ']';
 }
@@ -130,7 +137,7 @@ void CTraceItemDefaut::AddTraceItem() {
         item += ",\"reference\":";
         ajouterTexte(item, m_libelle->texte());
         item += ",\"texte\":";
-        ajouterTexte(item, TraceRecorder::instance().rendu(m_libelle->texte()));
+        item += TraceRecorder::instance().rendu(m_libelle->texte());
         item += '}';
     } else {
         item += "null";

@@ -77,7 +77,11 @@ const std::string& TraceRecorder::rendu(const std::string& code) {
         return it->second;
     if (m_rendus.size() >= kMaxRendus)
         m_rendus.clear();
-    return m_rendus.emplace(code, rendreCodeAffichage(code)).first->second;
+    return m_rendus.emplace(code, texteJson(rendreCodeAffichage(code))).first->second;
+}
+
+std::string TraceRecorder::texteJson(const std::string& texte) {
+    return nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void TraceRecorder::terminer() {

@@ -28,9 +28,11 @@ public:
     void ouvrir(const nlohmann::json& journal);
     // Appends one fault item, given as its JSON text, to the open document.
     void ajouterDefaut(const std::string& defautJson);
-    // The text of a display code as the screens show it, remembered for the open document (the
-    // same labels come back for every event of a fault).
+    // The text of a display code as the screens show it, as a JSON string, remembered for the
+    // open document (the same labels come back for every event of a fault).
     const std::string& rendu(const std::string& code);
+    // A text as a JSON string.
+    static std::string texteJson(const std::string& texte);
     // Writes the end of the document and renames it to its final name.
     void terminer();
     // Drops the open document (its temporary file is removed), as after a fatal error.
