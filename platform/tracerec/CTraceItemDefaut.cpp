@@ -1,56 +1,84 @@
 #include <tracerec/CTraceItemDefaut.h>
 
-#include <phrasebook/PhraseBook.h>
 #include <tracerec/TraceRecorder.h>
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
-#include <cstdlib>
+
+// The item is kept as JSON text, not as a document tree: a log of 65,535 events is traced one
+// item after the other, and building then freeing a tree per item cost more than all the rest.
 
 namespace {
 
-// Values that were not captured are recorded as null. A float is written with the fewest digits
-// that read back as the same 32-bit float (12.46, not 12.460000038146973).
-nlohmann::json reel(float v) {
-    if (v == 255.0f)
-        return nullptr;
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+// A JSON string. Codes and references are plain ASCII and go out as they are; anything else is
+// escaped by the JSON library (invalid UTF-8 is replaced, never written raw).
+void ajouterTexte(std::string& out, const std::string& texte) {
+    for (unsigned char c : texte) {
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') {
+            out += TraceRecorder::texteJson(texte);
+            return;
+        }
+    }
+    out += '"';
+    out += texte;
+    out += '"';
 }
 
-nlohmann::json rendre(const StringVector& lignes) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& l : lignes)
-        out.push_back(rendreCodeAffichage(l));
-    return out;
+void ajouterNaturel(std::string& out, unsigned long v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+// Values that were not captured are recorded as null. A float is written with the fewest digits
+// that read back as the same 32-bit float (12.46, not 12.460000038146973).
+void ajouterReel(std::string& out, float v) {
+    if (v == 255.0f) {
+        out += "null";
+        return;
+    }
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void ajouterKm(std::string& out, unsigned long km) {
+    if (km == 0xFFFFFFFFUL)
+        out += "null";
+    else
+        ajouterNaturel(out, km);
+}
+
+void ajouterLignes(std::string& out, const StringVector& lignes) {
+    out += '[';
+    TraceRecorder& recorder = TraceRecorder::instance();
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += recorder.rendu(lignes[i]);
+    }
+    out += ']';
+}
+
+void debutContexte(std::string& contextes, bool apparition, unsigned long km) {
+    if (!contextes.empty())
+        contextes += ',';
+    contextes += apparition ? "{\"apparition\":true,\"km\":" : "{\"apparition\":false,\"km\":";
+    ajouterKm(contextes, km);
 }
 
 } // namespace
 
-CTraceItemDefaut::CTraceItemDefaut(E_ID_CHAPITRE chapitre)
-    : m_item(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
-    (*m_item)["chapitre"] = static_cast<int>(chapitre);
-    (*m_item)["code"] = "";
-    (*m_item)["libelle"] = nullptr;
-    (*m_item)["contextes"] = nlohmann::json::array();
-}
+CTraceItemDefaut::CTraceItemDefaut(E_ID_CHAPITRE chapitre) : m_chapitre(chapitre) {}
 
 CTraceItemDefaut::~CTraceItemDefaut() = default;
 
 void CTraceItemDefaut::SetCodeDef(const std::string& code) {
     if (!m_clos)
-        (*m_item)["code"] = code;
+        m_code = code;
 }
 
 void CTraceItemDefaut::SetLibelleDefautP(CTraceObjetPhrase* libelle) {
     m_libelle.reset(libelle);
-    if (!m_clos && m_libelle) {
-        (*m_item)["libelle"] = {{"dico", static_cast<int>(m_libelle->type())},
-                                {"reference", m_libelle->texte()},
-                                {"texte", m_libelle->texteRendu()}};
-    }
 }
 
 void CTraceItemDefaut::SetContext(bool apparition, char groupe, unsigned long km,
@@ -59,37 +87,69 @@ void CTraceItemDefaut::SetContext(bool apparition, char groupe, unsigned long km
                                   float regime) {
     if (m_clos)
         return;
-    nlohmann::json ctx = {
-        {"apparition", apparition},
-        {"km", km == 0xFFFFFFFFUL ? nlohmann::json(nullptr) : nlohmann::json(km)},
-        {"groupe", groupe ? std::string(1, groupe) : std::string()},
-        {"tensionBatterie", reel(tensionBatterie)},
-        {"donneesSEV", donneesSEV == 0xFF ? nlohmann::json(nullptr) : nlohmann::json(donneesSEV)},
-        {"vitesseVehicule", reel(vitesseVehicule)},
-        {"tempEau", reel(tempEau)},
-        {"tempExterieur", reel(tempExterieur)},
-        {"regime", reel(regime)}};
-    (*m_item)["contextes"].push_back(std::move(ctx));
+    std::string& c = m_contextes;
+    debutContexte(c, apparition, km);
+    c += ",\"groupe\":";
+    ajouterTexte(c, groupe ? std::string(1, groupe) : std::string());
+    c += ",\"tensionBatterie\":";
+    ajouterReel(c, tensionBatterie);
+    c += ",\"donneesSEV\":";
+    if (donneesSEV == 0xFF)
+        c += "null";
+    else
+        ajouterNaturel(c, donneesSEV);
+    c += ",\"vitesseVehicule\":";
+    ajouterReel(c, vitesseVehicule);
+    c += ",\"tempEau\":";
+    ajouterReel(c, tempEau);
+    c += ",\"tempExterieur\":";
+    ajouterReel(c, tempExterieur);
+    c += ",\"regime\":";
+    ajouterReel(c, regime);
+    c += '}';
 }
 
 void CTraceItemDefaut::SetContext(bool apparition, unsigned long km, const StringVector& libelles,
                                   const StringVector& valeurs) {
     if (m_clos)
         return;
-    nlohmann::json ctx = {{"apparition", apparition},
-                          {"km", km == 0xFFFFFFFFUL ? nlohmann::json(nullptr) : nlohmann::json(km)},
-                          {"libelles", rendre(libelles)},
-                          {"valeurs", rendre(valeurs)}};
-    (*m_item)["contextes"].push_back(std::move(ctx));
+    debutContexte(m_contextes, apparition, km);
+    m_contextes += ",\"libelles\":";
+    ajouterLignes(m_contextes, libelles);
+    m_contextes += ",\"valeurs\":";
+    ajouterLignes(m_contextes, valeurs);
+    m_contextes += '}';
 }
 
 void CTraceItemDefaut::AddTraceItem() {
-    if (!m_clos)
-        TraceRecorder::instance().ajouterDefaut(*m_item);
+    if (m_clos)
+        return;
+    std::string item;
+    item.reserve(96 + m_code.size() + m_contextes.size());
+    item += "{\"chapitre\":";
+    ajouterNaturel(item, static_cast<unsigned long>(m_chapitre));
+    item += ",\"code\":";
+    ajouterTexte(item, m_code);
+    item += ",\"libelle\":";
+    if (m_libelle) {
+        item += "{\"dico\":";
+        ajouterNaturel(item, static_cast<unsigned long>(m_libelle->type()));
+        item += ",\"reference\":";
+        ajouterTexte(item, m_libelle->texte());
+        item += ",\"texte\":";
+        item += TraceRecorder::instance().rendu(m_libelle->texte());
+        item += '}';
+    } else {
+        item += "null";
+    }
+    item += ",\"contextes\":[";
+    item += m_contextes;
+    item += "]}";
+    TraceRecorder::instance().ajouterDefaut(item);
 }
 
 void CTraceItemDefaut::ForcerCloture() {
     m_clos = true;
-    // The item is out; its memory is not kept while the rest of the log is traced.
-    m_item = std::make_unique<nlohmann::json>(nlohmann::json::object());
+    // The item is out; its text is not kept while the rest of the log is traced.
+    std::string().swap(m_contextes);
 }

@@ -28,7 +28,10 @@ public:
     void ForcerCloture();
 
 private:
-    std::unique_ptr<nlohmann::json> m_item;
+    int m_chapitre;
+    std::string m_code;
     std::unique_ptr<CTraceObjetPhrase> m_libelle;
+    // The contexts recorded so far, as JSON text separated by commas.
+    std::string m_contextes;
     bool m_clos = false;
 };

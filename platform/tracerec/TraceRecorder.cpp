@@ -1,6 +1,7 @@
 #include <tracerec/TraceRecorder.h>
 
 #include <debugout/DebugStream.h>
+#include <phrasebook/PhraseBook.h>
 
 #include <nlohmann/json.hpp>
 
@@ -53,19 +54,34 @@ void TraceRecorder::ouvrir(const nlohmann::json& journal) {
         return;
     }
     m_nbDefauts = 0;
+    m_rendus.clear();
     std::string tete = "{\"format\":\"helvo-trace\",\"version\":1,\"journal\":" + journal.dump() +
                        ",\"defauts\":[";
     std::fputs(tete.c_str(), m_flux);
 }
 
-void TraceRecorder::ajouterDefaut(const nlohmann::json& defaut) {
+void TraceRecorder::ajouterDefaut(const std::string& defautJson) {
     if (!m_flux)
         return;
     if (m_nbDefauts++ > 0)
         std::fputc(',', m_flux);
-    std::fputs("\n", m_flux);
-    std::string texte = defaut.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::fputs(texte.c_str(), m_flux);
+    std::fputc('\n', m_flux);
+    std::fwrite(defautJson.data(), 1, defautJson.size(), m_flux);
+}
+
+const std::string& TraceRecorder::rendu(const std::string& code) {
+    // Bounded, so that the values of a long log (mostly distinct numbers) do not pile up.
+    constexpr std::size_t kMaxRendus = 4096;
+    auto it = m_rendus.find(code);
+    if (it != m_rendus.end())
+        return it->second;
+    if (m_rendus.size() >= kMaxRendus)
+        m_rendus.clear();
+    return m_rendus.emplace(code, texteJson(rendreCodeAffichage(code))).first->second;
+}
+
+std::string TraceRecorder::texteJson(const std::string& texte) {
+    return nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void TraceRecorder::terminer() {
@@ -81,6 +97,7 @@ void TraceRecorder::terminer() {
         std::remove(m_temporaire.c_str());
     }
     m_temporaire.clear();
+    m_rendus.clear();
 }
 
 void TraceRecorder::abandonner() {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 // The diagnostic trace of a run: one JSON document written to a temporary file beside the final
 // one, and renamed when the log item that opened it is complete, so that a run that dies never
@@ -25,8 +26,13 @@ public:
 
     // Starts a document with the log item; a document still open is completed first.
     void ouvrir(const nlohmann::json& journal);
-    // Appends one fault item to the open document.
-    void ajouterDefaut(const nlohmann::json& defaut);
+    // Appends one fault item, given as its JSON text, to the open document.
+    void ajouterDefaut(const std::string& defautJson);
+    // The text of a display code as the screens show it, as a JSON string, remembered for the
+    // open document (the same labels come back for every event of a fault).
+    const std::string& rendu(const std::string& code);
+    // A text as a JSON string.
+    static std::string texteJson(const std::string& texte);
     // Writes the end of the document and renames it to its final name.
     void terminer();
     // Drops the open document (its temporary file is removed), as after a fatal error.
@@ -44,4 +50,5 @@ private:
     std::string m_erreur;
     std::FILE* m_flux = nullptr;
     unsigned long m_nbDefauts = 0;
+    std::unordered_map<std::string, std::string> m_rendus;
 };
