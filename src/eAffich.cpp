@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,18 +51,18 @@ std::string textePhrase(long numero) {
 }
 
 // Display texts of the labels met in one list: a fault's label is rendered once, however many of
-// its events the list holds.
+// its events the list holds, and its rows share the text.
 class TextesAffiches {
 public:
-    const std::string& texte(const std::string& code) {
+    const AffichageJDD::TextePartage& texte(const std::string& code) {
         auto it = m_textes.find(code);
         if (it == m_textes.end())
-            it = m_textes.emplace(code, GetDisplayText(code)).first;
+            it = m_textes.emplace(code, AffichageJDD::partager(GetDisplayText(code))).first;
         return it->second;
     }
 
 private:
-    std::unordered_map<std::string, std::string> m_textes;
+    std::unordered_map<std::string, AffichageJDD::TextePartage> m_textes;
 };
 
 // The screens show the fault and unit types as 1 or 2.
@@ -335,7 +336,7 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
     struct Ligne {
         int numLID;
         int numAbsolu;
-        const std::string* libelle;
+        const AffichageJDD::TextePartage* libelle;
         const unsigned int* apparitions;
         unsigned long kmApparition;
         unsigned long kmDisparition;
@@ -360,6 +361,7 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
                           apparition != nullptr, disparition != nullptr});
     }
 
+    p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) + lignes.size());
     for (const Ligne& l : lignes) {
         AffichageJDD ligne;
         ligne.numLID(l.numLID);
@@ -371,7 +373,7 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
         ligne.kmApparition(l.kmApparition);
         ligne.aDisparu(l.disparu);
         ligne.kmDisparition(l.kmDisparition);
-        p_fenetre.ajouteDefaut(ligne);
+        p_fenetre.ajouteDefaut(std::move(ligne));
     }
 }
 
@@ -418,10 +420,17 @@ EtatAutomateJdd::EtatAutomate EtatAfficherAntiChrono::activer(DonneesAutomateJdd
 
 void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
                                            const TableauEvenements& p_evenements) {
-    // The label depends only on the fault code and the fault's label: built once for each pair.
-    std::unordered_map<std::string, std::string> libelles;
+    // The label depends only on the fault code and the fault's label: built once for each pair,
+    // and shared by the rows of the pair. Looked up by the code (a few characters), then among
+    // the labels met with that code, nearly always one.
+    struct Libelle {
+        std::string libelleDefaut;
+        AffichageJDD::TextePartage texte;
+    };
+    std::unordered_map<std::string, std::vector<Libelle>> libelles;
     CSentenceExpander expandeur;
-    std::string cle;
+    p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) +
+                             p_evenements.size());
     for (std::size_t i = p_evenements.size(); i-- > 0;) {
         const Evenement* e = p_evenements[i];
         if (!e)
@@ -434,24 +443,26 @@ void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         ligne.typeDefaut(typeAffiche(e->typeDefaut()));
         ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
 
-        const std::string codeDefaut = e->codeDefaut();
-        const std::string libelleDefaut = e->libelleDefaut();
-        // A fault code holds no NUL: the key stands for the pair alone.
-        cle.assign(codeDefaut).push_back('\0');
-        cle += libelleDefaut;
-        auto libelle = libelles.find(cle);
-        if (libelle == libelles.end()) {
+        std::string codeDefaut = e->codeDefaut();
+        std::string libelleDefaut = e->libelleDefaut();
+        std::vector<Libelle>& duCode = libelles[std::move(codeDefaut)];
+        auto libelle = std::find_if(duCode.begin(), duCode.end(), [&](const Libelle& l) {
+            return l.libelleDefaut == libelleDefaut;
+        });
+        if (libelle == duCode.end()) {
             expandeur.clearText();
             expandeur.concatCode(PHRASE_DEFAUT, DICO);
             expandeur.concatFreeText(" (");
-            expandeur.concatFreeText(codeDefaut.c_str());
+            expandeur.concatFreeText(e->codeDefaut().c_str());
             expandeur.concatFreeText(") : ");
             expandeur << libelleDefaut;
-            libelle = libelles.emplace(cle, expandeur.getText()).first;
+            duCode.push_back(
+                {std::move(libelleDefaut), AffichageJDD::partager(expandeur.getText())});
+            libelle = duCode.end() - 1;
         }
-        ligne.libelleDefaut(libelle->second);
+        ligne.libelleDefaut(libelle->texte);
         ligne.kmDefaut(e->kmDefaut());
-        p_fenetre.ajouteDefaut(ligne);
+        p_fenetre.ajouteDefaut(std::move(ligne));
     }
 }
 
@@ -507,6 +518,7 @@ EtatAutomateJdd::EtatAutomate EtatAfficherQtt::activer(DonneesAutomateJdd& donne
 }
 
 void EtatAfficherQtt::ajouterLignes(TFenetreJDD& p_fenetre, const TableauTriQuantite& p_lignes) {
+    p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) + p_lignes.size());
     for (const TriQuantite& t : p_lignes) {
         const Evenement* e = t.evenement();
         AffichageJDD ligne;
@@ -515,7 +527,7 @@ void EtatAfficherQtt::ajouterLignes(TFenetreJDD& p_fenetre, const TableauTriQuan
         ligne.libelleDefaut(GetDisplayText(e->libelleDefaut()));
         ligne.defautPermanent(!lidNonPermanent(e->numLID()));
         ligne.nbApparitions(t.apparitions());
-        p_fenetre.ajouteDefaut(ligne);
+        p_fenetre.ajouteDefaut(std::move(ligne));
     }
 }
 
@@ -566,6 +578,7 @@ void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
                                            const TableauTriQuantite& p_lignes) {
     CSentenceExpander expandeur;
     char nombre[16];
+    p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) + p_lignes.size());
     for (const TriQuantite& t : p_lignes) {
         const Evenement* e = t.evenement();
         AffichageJDDFullCan ligne;
@@ -588,6 +601,6 @@ void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         expandeur.concatFreeText(") : ");
         expandeur << e->libelleDefaut();
         ligne.libelleDefaut(expandeur.getText());
-        p_fenetre.ajouteDefaut(ligne);
+        p_fenetre.ajouteDefaut(std::move(ligne));
     }
 }

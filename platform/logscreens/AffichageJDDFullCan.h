@@ -4,6 +4,7 @@
 #include <logscreens/AffichageJDD.h>
 
 #include <string>
+#include <utility>
 
 // One row of a FullCAN list. The three types are 1 or 2 as the lists give them: event 1
 // appearance, 2 disappearance; fault type and unit type as the event holds them.
@@ -19,6 +20,7 @@ public:
     static constexpr unsigned long kKmIndisponible = 0xFFFFFFFFUL;
 
     void codeFormate(const std::string& v) { m_codeFormate = v; }
+    void codeFormate(std::string&& v) { m_codeFormate = std::move(v); }
     void kmDefaut(unsigned long v) { m_kmDefaut = v; }
     void nbrDefaut(unsigned int v) { m_nbrDefaut = v; }
     void typeCalculateur(int v) { m_typeCalculateur = v; }

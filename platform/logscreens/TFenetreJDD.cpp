@@ -1,12 +1,22 @@
 #include <logscreens/TFenetreJDD.h>
 
 #include <cstdio>
+#include <utility>
 
 TFenetreJDD::TFenetreJDD(TWindow* parent) : FenetreListeJDD(parent) {}
 
 void TFenetreJDD::ajouteDefaut(const AffichageJDD& ligne) {
     m_lignes.push_back(ligne);
     lignesAjoutees();
+}
+
+void TFenetreJDD::ajouteDefaut(AffichageJDD&& ligne) {
+    m_lignes.push_back(std::move(ligne));
+    lignesAjoutees();
+}
+
+void TFenetreJDD::reserverLignes(std::size_t n) {
+    m_lignes.reserve(n);
 }
 
 const AffichageJDD* TFenetreJDD::ligne(int i) const {

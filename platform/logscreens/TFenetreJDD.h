@@ -4,6 +4,7 @@
 #include <logscreens/AffichageJDD.h>
 #include <logscreens/FenetreListeJDD.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
 
     // One row per call, in display order; the window keeps a copy.
     void ajouteDefaut(const AffichageJDD& ligne);
+    void ajouteDefaut(AffichageJDD&& ligne);
+    // Room for this many rows in all, before they are added one by one.
+    void reserverLignes(std::size_t n);
     int nombreLignes() const override { return static_cast<int>(m_lignes.size()); }
     const AffichageJDD* ligne(int i) const;
 

@@ -2,6 +2,8 @@
 
 #include <screenbase/DisplayText.h>
 
+#include <utility>
+
 TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, AffichageJDDFullCan::TypeAffichage type)
     : FenetreListeJDD(parent), m_type(type) {}
 
@@ -13,6 +15,15 @@ TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, int type)
 void TFenetreJDDFullCan::ajouteDefaut(const AffichageJDDFullCan& ligne) {
     m_lignes.push_back(ligne);
     lignesAjoutees();
+}
+
+void TFenetreJDDFullCan::ajouteDefaut(AffichageJDDFullCan&& ligne) {
+    m_lignes.push_back(std::move(ligne));
+    lignesAjoutees();
+}
+
+void TFenetreJDDFullCan::reserverLignes(std::size_t n) {
+    m_lignes.reserve(n);
 }
 
 const AffichageJDDFullCan* TFenetreJDDFullCan::ligne(int i) const {

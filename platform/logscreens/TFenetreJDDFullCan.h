@@ -4,6 +4,7 @@
 #include <logscreens/AffichageJDDFullCan.h>
 #include <logscreens/FenetreListeJDD.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     TFenetreJDDFullCan(TWindow* parent, int type);
 
     void ajouteDefaut(const AffichageJDDFullCan& ligne);
+    void ajouteDefaut(AffichageJDDFullCan&& ligne);
+    // Room for this many rows in all, before they are added one by one.
+    void reserverLignes(std::size_t n);
     int nombreLignes() const override { return static_cast<int>(m_lignes.size()); }
     const AffichageJDDFullCan* ligne(int i) const;
     AffichageJDDFullCan::TypeAffichage typeAffichage() const { return m_type; }
