@@ -3,6 +3,7 @@
 #include <phrasebook/CThesauRes.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 constexpr unsigned long kKmIndisponible = 0xFFFFFFFFUL;
@@ -123,17 +124,18 @@ void Evenement::numAbsolu(const int p_numAbsolu) {
 void Evenement::groupe(const char p_groupe) {
     m_groupe = p_groupe;
 }
-void Evenement::libelleDefaut(const std::string p_libelle) {
-    m_libelleDefaut = p_libelle;
+// The text setters move in the copy that their by-value parameter already is.
+void Evenement::libelleDefaut(std::string p_libelle) {
+    m_libelleDefaut = std::move(p_libelle);
 }
-void Evenement::libelleUCE(const std::string p_libelle) {
-    m_libelleUCE = p_libelle;
+void Evenement::libelleUCE(std::string p_libelle) {
+    m_libelleUCE = std::move(p_libelle);
 }
-void Evenement::codeDefaut(const std::string p_code) {
-    m_codeDefaut = p_code;
+void Evenement::codeDefaut(std::string p_code) {
+    m_codeDefaut = std::move(p_code);
 }
-void Evenement::codeUCE(const std::string p_code) {
-    m_codeUCE = p_code;
+void Evenement::codeUCE(std::string p_code) {
+    m_codeUCE = std::move(p_code);
 }
 void Evenement::kmDefaut(unsigned long p_km) {
     m_kmDefaut = p_km;

@@ -4,6 +4,7 @@
 
 #include <debugout/DebugStream.h>
 #include <owl/TFile.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <sqlkit/PorteeLecture.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/DebugINI.h>
@@ -11,8 +12,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -78,6 +83,101 @@ bool ouvrir(TFile& fichier, const std::string& chemin) {
     return false;
 }
 
+// The answers of the label lookups of one load, by key. A log names a few thousand faults over
+// tens of thousands of events, and a lookup answers the same for a key all through a load: the
+// databases are read in one transaction, and the vehicle and association text do not change.
+// With the debug stream off nothing shows a lookup that did not run, so a key met again takes
+// the stored answer; with the stream on, every lookup runs and writes its lines. An answer that
+// a failed query touched is not kept, so the next event of that fault asks again, as it would.
+class ReponsesChargement {
+public:
+    void classique(JddObj& jdd, Evenement& evenement) {
+        if (!utilisables(jdd)) {
+            jdd.recupererInformationsTable(evenement);
+            return;
+        }
+        const std::size_t cle = cleApparition(evenement.numLID(), evenement.numAbsolu());
+        // Keys outside one byte each are not the reader's and are not kept.
+        const bool cleSure = evenement.numLID() >= 0 && evenement.numLID() <= 0xFF &&
+                             evenement.numAbsolu() >= 0 && evenement.numAbsolu() <= 0xFF;
+        if (cleSure && !m_indexClassique.empty() && m_indexClassique[cle] >= 0) {
+            const Classique& r = m_classiques[static_cast<std::size_t>(m_indexClassique[cle])];
+            evenement.groupe(r.groupe);
+            evenement.codeDefaut(r.code);
+            evenement.libelleDefaut(r.libelle);
+            return;
+        }
+        const unsigned long echecs = ConnexionSqlite::nombreEchecs();
+        jdd.recupererInformationsTable(evenement);
+        if (!cleSure || ConnexionSqlite::nombreEchecs() != echecs)
+            return;
+        if (m_indexClassique.empty())
+            m_indexClassique.assign(kNbCles, -1);
+        m_indexClassique[cle] = static_cast<int>(m_classiques.size());
+        m_classiques.push_back(
+            {evenement.groupe(), evenement.codeDefaut(), evenement.libelleDefaut()});
+    }
+
+    void fullCAN(JddObj& jdd, Evenement& evenement, const std::string& nomVehicule,
+                 const std::string& assoc) {
+        std::uint32_t cle = 0;
+        if (!utilisables(jdd) || !cleFullCan(evenement, cle)) {
+            jdd.recupererInformationsTableFullCAN(evenement, nomVehicule, assoc);
+            return;
+        }
+        const auto trouve = m_fullCan.find(cle);
+        if (trouve != m_fullCan.end()) {
+            const FullCan& r = trouve->second;
+            evenement.codeUCE(r.codeUCE);
+            evenement.libelleDefaut(r.libelle);
+            evenement.libelleUCE(r.libelleUCE);
+            return;
+        }
+        const unsigned long echecs = ConnexionSqlite::nombreEchecs();
+        jdd.recupererInformationsTableFullCAN(evenement, nomVehicule, assoc);
+        if (ConnexionSqlite::nombreEchecs() != echecs)
+            return;
+        m_fullCan.emplace(
+            cle, FullCan{evenement.libelleDefaut(), evenement.libelleUCE(), evenement.codeUCE()});
+    }
+
+private:
+    struct Classique {
+        char groupe;
+        std::string code;
+        std::string libelle;
+    };
+    struct FullCan {
+        std::string libelle;
+        std::string libelleUCE;
+        std::string codeUCE;
+    };
+
+    static bool utilisables(const JddObj& jdd) {
+        // Without a table name the lookup only writes its message: nothing to keep.
+        return !DebugStream::actif() && !jdd.nomTable().empty();
+    }
+
+    // The key of a FullCAN lookup: the fault code (four hexadecimal digits) and the unit code
+    // (two) that the event holds before it, the only inputs that vary within a load.
+    static bool cleFullCan(const Evenement& evenement, std::uint32_t& cle) {
+        const std::string code = evenement.codeDefaut();
+        const std::string uce = evenement.codeUCE();
+        unsigned valeurCode = 0, valeurUCE = 0;
+        if (code.size() != 4 || uce.size() != 2 ||
+            std::from_chars(code.data(), code.data() + 4, valeurCode, 16).ptr != code.data() + 4 ||
+            std::from_chars(uce.data(), uce.data() + 2, valeurUCE, 16).ptr != uce.data() + 2)
+            return false;
+        cle = (valeurCode << 8) | valeurUCE;
+        return true;
+    }
+
+    // By cleApparition, the position of the answer in m_classiques, -1 when none.
+    std::vector<int> m_indexClassique;
+    std::vector<Classique> m_classiques;
+    std::unordered_map<std::uint32_t, FullCan> m_fullCan;
+};
+
 } // namespace
 
 JddObj::JddObj(const std::string& nomTable)
@@ -123,6 +223,7 @@ bool JddObj::remplir() {
     // One context for every record, emptied before each: the events keep copies of it.
     const ValeursContexte vierge;
     ValeursContexte contexte;
+    ReponsesChargement reponses;
 
     for (unsigned int i = 0; i < nombre; ++i) {
         int numLID = lireCodeLidAbsolu(fichier);
@@ -140,7 +241,7 @@ bool JddObj::remplir() {
             auto evenement = std::make_unique<Evenement>();
             evenement->numLID(numLID);
             evenement->numAbsolu(numAbsolu);
-            recupererInformationsTable(*evenement);
+            reponses.classique(*this, *evenement);
             ok = remplirContexte(fichier, evenement->groupe(), contexte) && ok;
             evenement->apparition(&contexte);
             char groupe = evenement->groupe();
@@ -161,7 +262,7 @@ bool JddObj::remplir() {
         evenement->numLID(numLID);
         evenement->numAbsolu(numAbsolu);
         DebugStream::acqFlux(kSource) << "cas disp seul" << std::endl;
-        recupererInformationsTable(*evenement);
+        reponses.classique(*this, *evenement);
         DebugStream::acqFlux(kSource) << "cas disp seul1" << std::endl;
         DebugStream::acqFlux(kSource) << "cas disp seul2" << std::endl;
         ok = remplirContexte(fichier, evenement->groupe(), contexte) && ok;
@@ -191,6 +292,7 @@ bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& a
     m_ouvertePrecedente.reserve(m_ouvertePrecedente.size() + nombre);
     const ValeursContexte vierge;
     ValeursContexte contexte;
+    ReponsesChargement reponses;
 
     for (unsigned int i = 0; i < nombre; ++i) {
         Evenement::TypeCalculateur typeCalculateur = Evenement::CALCULATEUR_INDEFINI;
@@ -210,7 +312,7 @@ bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& a
         evenement->numLID(0);
         evenement->numAbsolu(0);
         evenement->codeFullCan(code, octetUCE, typeCalculateur);
-        recupererInformationsTableFullCAN(*evenement, nomVehicule, assoc);
+        reponses.fullCAN(*this, *evenement, nomVehicule, assoc);
         contexte = vierge;
         ok = remplirContexteFullCAN(fichier, contexte) && ok;
         evenement->kmDefaut(contexte.km());

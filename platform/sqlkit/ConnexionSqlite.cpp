@@ -27,6 +27,7 @@ Registre& registre() {
 }
 
 unsigned long s_executions = 0;
+unsigned long s_echecs = 0;
 
 std::string cheminAbsolu(const std::string& fichier) {
     std::error_code erreur;
@@ -86,6 +87,10 @@ unsigned long ConnexionSqlite::nombreExecutions() {
     return s_executions;
 }
 
+unsigned long ConnexionSqlite::nombreEchecs() {
+    return s_echecs;
+}
+
 ConnexionSqlite::ConnexionSqlite(std::string fichier) : m_fichier(std::move(fichier)) {}
 
 ConnexionSqlite::~ConnexionSqlite() {
@@ -94,6 +99,15 @@ ConnexionSqlite::~ConnexionSqlite() {
 
 bool ConnexionSqlite::executer(const std::string& sql, std::span<const Parametre> parametres,
                                CTable_48F& resultat) {
+    if (executerOuEchouer(sql, parametres, resultat))
+        return true;
+    ++s_echecs;
+    return false;
+}
+
+bool ConnexionSqlite::executerOuEchouer(const std::string& sql,
+                                        std::span<const Parametre> parametres,
+                                        CTable_48F& resultat) {
     resultat.vider();
     if (!pret())
         return false;

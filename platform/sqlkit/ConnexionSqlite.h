@@ -35,6 +35,9 @@ public:
     static void fermerToutes();
     // Statements actually run on a file since the start (answers from the cache not counted).
     static unsigned long nombreExecutions();
+    // Queries that failed since the start (through executer). A caller that keeps an answer
+    // for the rest of a run keeps only those that no failure touched: a failure may not last.
+    static unsigned long nombreEchecs();
 
     ~ConnexionSqlite();
     ConnexionSqlite(const ConnexionSqlite&) = delete;
@@ -66,6 +69,8 @@ private:
     };
 
     explicit ConnexionSqlite(std::string fichier);
+    bool executerOuEchouer(const std::string& sql, std::span<const Parametre> parametres,
+                           CTable_48F& resultat);
     // Makes sure the file is open (and, in a run, inside the run's transaction).
     bool pret();
     bool ouvrir();

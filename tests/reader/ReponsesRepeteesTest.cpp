@@ -1,0 +1,136 @@
+// A fault met again in a load is labelled as its first event was, whether the debug stream is on
+// (every lookup runs and writes its lines) or off (the load answers a known fault itself).
+#include "EnvironnementJdd.h"
+
+#include <GenerateurJdd.h>
+
+#include <sstream>
+
+namespace {
+
+// Every field of every event, contexts included, one line per event.
+std::vector<std::string> releve(const JddObj& jdd) {
+    auto contexte = [](std::ostringstream& o, const ValeursContexte* c) {
+        if (!c) {
+            o << " -";
+            return;
+        }
+        o << " km=" << c->km() << " bat=" << c->tensionBatterie() << " sev=" << int(c->donneesSEV())
+          << " vit=" << c->vitesseVehicule() << " eau=" << c->tempEau()
+          << " ext=" << c->tempExterieur() << " reg=" << c->regime();
+        for (const VaJDD& va : c->lesVA()) {
+            o << " va" << int(va.getTypeVA()) << "/" << va.getNbOctetValeur() << ":";
+            const char* v = va.valeurVA();
+            for (unsigned i = 0; v && i < va.getNbOctetValeur(); ++i)
+                o << int(static_cast<unsigned char>(v[i])) << ".";
+        }
+    };
+    std::vector<std::string> lignes;
+    for (const Evenement* e : jdd.listeEvenement()) {
+        std::ostringstream o;
+        o << e->numLID() << "/" << e->numAbsolu() << " g=" << int(e->groupe()) << " "
+          << e->codeDefaut() << " " << e->codeUCE() << " " << e->codeDefautFormate() << " ["
+          << e->libelleDefaut() << "] [" << e->libelleUCE() << "] t=" << e->typeEvenement()
+          << " c=" << e->typeCalculateur() << " d=" << e->typeDefaut() << " km=" << e->kmDefaut();
+        contexte(o, e->apparition());
+        contexte(o, e->disparition());
+        lignes.push_back(o.str());
+    }
+    return lignes;
+}
+
+struct Chargement {
+    std::vector<std::string> evenements;
+    unsigned int groupes = 0;
+    bool ok = false;
+    unsigned long executions = 0;
+};
+
+Chargement charger(const ParametresGenerateur& p) {
+    Chargement c;
+    const unsigned long avant = ConnexionSqlite::nombreExecutions();
+    JddObj jdd(p.nomTable);
+    c.ok = jdd.initialiserJdd(p.fullCAN, p.vehicule, assocGeneree());
+    c.executions = ConnexionSqlite::nombreExecutions() - avant;
+    c.evenements = releve(jdd);
+    c.groupes = jdd.getGroupesPresents();
+    return c;
+}
+
+} // namespace
+
+TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
+    struct Cas {
+        const char* nom;
+        bool fullCAN;
+        // Run on the generated database: faults it does not know, faults with two records.
+        const char* retouche;
+        bool sansBase;
+    };
+    const Cas cas[] = {
+        {"classic", false, "", false},
+        {"classic, gaps and doubles", false,
+         "DELETE FROM JDD_GENERE WHERE rowid % 5 = 0;"
+         "INSERT INTO JDD_GENERE SELECT LID, NUM_ABSOLU, CODE_DEFAUT || 'b', FAMILLE,"
+         " PHRASE || ' bis', 'F' FROM JDD_GENERE WHERE rowid % 7 = 1;"
+         "UPDATE JDD_GENERE SET GROUPE = '' WHERE rowid % 11 = 2;",
+         false},
+        {"classic, no database", false, "", true},
+        {"FullCAN", true, "", false},
+        {"FullCAN, gaps and doubles", true,
+         "DELETE FROM FULLCAN_LIBELLE WHERE rowid % 5 = 0;"
+         "INSERT INTO FULLCAN_LIBELLE SELECT VEHICULE, UCE, CODE_DEFAUT, ECU, PHRASE || ' bis'"
+         " FROM FULLCAN_LIBELLE WHERE rowid % 7 = 1;"
+         "DELETE FROM FULLCAN_FAMILLE WHERE rowid % 3 = 0;"
+         "DELETE FROM FAMILLE_THESAU WHERE rowid % 2 = 0;",
+         false},
+        {"FullCAN, no database", true, "", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EnvironnementJdd env;
+        ParametresGenerateur p;
+        p.fullCAN = c.fullCAN;
+        p.nbEnregistrements = 3000;
+        p.nbDefauts = 300;
+        p.partSatellites = 0.3;
+        std::string erreur;
+        const std::string base = env.dossier() + "/generee.db";
+        ASSERT_TRUE(genererBase(p, base, erreur)) << erreur;
+        if (*c.retouche) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(base.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, c.retouche, nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        }
+        ReglagesHote& r = ReglagesHote::instance();
+        r.baseDefauts = r.baseFullCan = r.baseThesau =
+            c.sansBase ? env.dossier() + "/absente.db" : base;
+        env.ecrire(genererJdd(p));
+
+        Chargement actif;
+        {
+            DebugCapture capture;
+            actif = charger(p);
+            // A line that every lookup writes, whatever the database answers.
+            const std::string debut =
+                c.fullCAN ? "JddObj::recupererInformationsTableFullCAN : Association"
+                          : "TableDefautJDD::fixeInfoDefaut : numero LID ";
+            std::size_t recherches = 0;
+            for (const MemoryDebugSink::Line& l : capture->lines())
+                recherches += l.text.rfind(debut, 0) == 0;
+            EXPECT_GT(recherches, 2u * p.nbDefauts)
+                << "a lookup per event, the repeated faults' too";
+        }
+        DebugStream::desactiver();
+        const Chargement inactif = charger(p);
+
+        EXPECT_EQ(actif.ok, inactif.ok);
+        EXPECT_EQ(actif.groupes, inactif.groupes);
+        EXPECT_EQ(actif.executions, inactif.executions) << "the same queries reach the database";
+        ASSERT_EQ(actif.evenements.size(), inactif.evenements.size());
+        for (std::size_t i = 0; i < actif.evenements.size(); ++i)
+            ASSERT_EQ(actif.evenements[i], inactif.evenements[i]) << "event " << i;
+    }
+}
