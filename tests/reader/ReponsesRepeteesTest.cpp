@@ -134,3 +134,21 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
             ASSERT_EQ(actif.evenements[i], inactif.evenements[i]) << "event " << i;
     }
 }
+
+TEST(ReponsesRepetees, EveryCopyOfAVariableWithoutBytesStillWritesItsLine) {
+    // Ten variables without bytes make the context's array grow past its first room.
+    std::string valeurs;
+    for (int i = 0; i < 10; ++i)
+        valeurs += std::string(i ? ", " : "") + R"({"type": 200})";
+    EnvironnementJdd env;
+    env.ecrire(R"({"format": "fullcan", "kmTotal": 10, "enregistrements": [
+        {"codeDefaut": 1, "octetUCE": 18, "valeurs": [)" +
+               valeurs + R"(]},
+        {"codeDefaut": 1, "octetUCE": 18, "genre": "disparition",
+         "valeurs": [{"type": 6, "valeur": 1}, {"type": 200}]}]})");
+    DebugCapture capture;
+    JddObj jdd(EnvironnementJdd::kTable);
+    ASSERT_TRUE(jdd.initialiserJdd(true, "VEHICULE_ESSAI", ""));
+    EXPECT_EQ(capture->count("VaJDD::setValeurVA, p_tailleValeur = 0"), 64u)
+        << "one line for every copy of such a variable";
+}
