@@ -152,3 +152,25 @@ TEST(ReponsesRepetees, EveryCopyOfAVariableWithoutBytesStillWritesItsLine) {
     EXPECT_EQ(capture->count("VaJDD::setValeurVA, p_tailleValeur = 0"), 64u)
         << "one line for every copy of such a variable";
 }
+
+TEST(CodesFullCan, TheTextsOfEveryCodeAndUnitByteAreThoseOfPrintf) {
+    auto texte = [](const char* format, unsigned valeur) {
+        char t[8];
+        std::snprintf(t, sizeof t, format, valeur);
+        return std::string(t);
+    };
+    Evenement e;
+    for (unsigned code = 0; code <= 0xFFFF; ++code) {
+        const unsigned octet = code & 0xFF;
+        e.codeFullCan(static_cast<unsigned short>(code), static_cast<unsigned char>(octet),
+                      Evenement::CALCULATEUR_CODE_LETTRE);
+        ASSERT_EQ(e.codeDefaut(), texte("%04X", code));
+        ASSERT_EQ(e.codeUCE(), texte("%02X", octet & 0x9F));
+        ASSERT_EQ(e.codeDefautFormate(),
+                  std::string(1, "PCBU"[code >> 14]) + texte("%03X", code & 0x3FFF));
+        e.codeFullCan(static_cast<unsigned short>(code), static_cast<unsigned char>(octet),
+                      Evenement::CALCULATEUR_CODE_HEXA);
+        ASSERT_EQ(e.codeUCE(), texte("%02X", octet & 0xBF));
+        ASSERT_EQ(e.codeDefautFormate(), texte("%04X", code & 0x0FFF));
+    }
+}
