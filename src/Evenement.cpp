@@ -2,7 +2,6 @@
 
 #include <phrasebook/CThesauRes.h>
 
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -11,10 +10,18 @@ constexpr long kPhraseValeurInvalide = 8874;
 constexpr long kPhraseUniteKm = 2957;
 const char* const kDicoPrincipal = "DIAGPH";
 
-std::string hexa(unsigned int valeur, const char* format) {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, format, valeur);
-    return texte;
+// Upper-case hexadecimal digits, zero-padded to the width given, as "%0*X" prints them.
+std::string hexa(unsigned int valeur, std::size_t largeur) {
+    static const char chiffres[] = "0123456789ABCDEF";
+    char texte[2 * sizeof(unsigned int)];
+    std::size_t n = sizeof texte;
+    do {
+        texte[--n] = chiffres[valeur & 0xFu];
+        valeur >>= 4;
+    } while (valeur != 0);
+    std::string resultat(largeur > sizeof texte - n ? largeur - (sizeof texte - n) : 0, '0');
+    resultat.append(texte + n, sizeof texte - n);
+    return resultat;
 }
 
 // The letter of a FullCAN code shown with a letter, from its two top bits.
@@ -167,14 +174,14 @@ void Evenement::codeFullCan(unsigned short p_code, unsigned char p_octetUCE,
     m_codeBrut = p_code;
     m_codeDefautFormate = "";
     m_typeCalculateur = p_type;
-    m_codeDefaut = hexa(p_code, "%04X");
+    m_codeDefaut = hexa(p_code, 4);
     if (p_type == CALCULATEUR_CODE_LETTRE) {
-        m_codeUCE = hexa(p_octetUCE & 0x9Fu, "%02X");
-        m_codeDefautFormate = lettreCode(p_code) + hexa(p_code & 0x3FFFu, "%03X");
+        m_codeUCE = hexa(p_octetUCE & 0x9Fu, 2);
+        m_codeDefautFormate = lettreCode(p_code) + hexa(p_code & 0x3FFFu, 3);
     } else {
-        m_codeUCE = hexa(p_octetUCE & 0xBFu, "%02X");
+        m_codeUCE = hexa(p_octetUCE & 0xBFu, 2);
         m_typeDefaut = (p_code & 0x8000u) ? 1 : 2;
-        m_codeDefautFormate = hexa(p_code & 0x0FFFu, "%04X");
+        m_codeDefautFormate = hexa(p_code & 0x0FFFu, 4);
     }
 }
 

@@ -15,7 +15,13 @@ ValeursContexte::ValeursContexte()
       m_tempExterieur(kReelIndisponible), m_regime(kReelIndisponible),
       m_lesVA(kPlaceInitialeVA, 0, kCroissanceVA) {}
 
-ValeursContexte::ValeursContexte(const ValeursContexte& autre) : ValeursContexte() {
+// A copy makes the room of a new context only when it has variables to hold: most contexts
+// (every classic one) have none, and the events of a log keep tens of thousands of copies.
+ValeursContexte::ValeursContexte(const ValeursContexte& autre)
+    : m_km(kKmIndisponible), m_tensionBatterie(kReelIndisponible), m_donneesSEV(kSevIndisponible),
+      m_vitesseVehicule(kReelIndisponible), m_tempEau(kReelIndisponible),
+      m_tempExterieur(kReelIndisponible), m_regime(kReelIndisponible),
+      m_lesVA(0, 0, kCroissanceVA) {
     cloner(autre);
 }
 
@@ -92,13 +98,22 @@ void ValeursContexte::setLesVA(const TableauVA& p_lesVA) {
     if (&p_lesVA == &m_lesVA)
         return;
     m_lesVA.Flush();
+    if (m_lesVA.capacity() == 0 && !p_lesVA.IsEmpty())
+        m_lesVA.Reserve(kPlaceInitialeVA);
     for (const VaJDD& va : p_lesVA)
         m_lesVA.Add(va);
 }
 
 void ValeursContexte::addLesVA(const VaJDD& p_va) {
-    // The array may make room before it copies: a variable of our own array would be read after
-    // it moved, so it is copied out first.
+    if (m_lesVA.capacity() == 0)
+        m_lesVA.Reserve(kPlaceInitialeVA);
+    if (p_va.valeurVA() != nullptr) {
+        // The array copies an item of its own before it makes room.
+        m_lesVA.Add(p_va);
+        return;
+    }
+    // Copying a variable without bytes writes its debug line; such a variable goes through the
+    // same copies as always, so that the log shows as many of them.
     const VaJDD copie(p_va);
     m_lesVA.Add(copie);
 }

@@ -134,3 +134,43 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
             ASSERT_EQ(actif.evenements[i], inactif.evenements[i]) << "event " << i;
     }
 }
+
+TEST(ReponsesRepetees, EveryCopyOfAVariableWithoutBytesStillWritesItsLine) {
+    // Ten variables without bytes make the context's array grow past its first room.
+    std::string valeurs;
+    for (int i = 0; i < 10; ++i)
+        valeurs += std::string(i ? ", " : "") + R"({"type": 200})";
+    EnvironnementJdd env;
+    env.ecrire(R"({"format": "fullcan", "kmTotal": 10, "enregistrements": [
+        {"codeDefaut": 1, "octetUCE": 18, "valeurs": [)" +
+               valeurs + R"(]},
+        {"codeDefaut": 1, "octetUCE": 18, "genre": "disparition",
+         "valeurs": [{"type": 6, "valeur": 1}, {"type": 200}]}]})");
+    DebugCapture capture;
+    JddObj jdd(EnvironnementJdd::kTable);
+    ASSERT_TRUE(jdd.initialiserJdd(true, "VEHICULE_ESSAI", ""));
+    EXPECT_EQ(capture->count("VaJDD::setValeurVA, p_tailleValeur = 0"), 64u)
+        << "one line for every copy of such a variable";
+}
+
+TEST(CodesFullCan, TheTextsOfEveryCodeAndUnitByteAreThoseOfPrintf) {
+    auto texte = [](const char* format, unsigned valeur) {
+        char t[8];
+        std::snprintf(t, sizeof t, format, valeur);
+        return std::string(t);
+    };
+    Evenement e;
+    for (unsigned code = 0; code <= 0xFFFF; ++code) {
+        const unsigned octet = code & 0xFF;
+        e.codeFullCan(static_cast<unsigned short>(code), static_cast<unsigned char>(octet),
+                      Evenement::CALCULATEUR_CODE_LETTRE);
+        ASSERT_EQ(e.codeDefaut(), texte("%04X", code));
+        ASSERT_EQ(e.codeUCE(), texte("%02X", octet & 0x9F));
+        ASSERT_EQ(e.codeDefautFormate(),
+                  std::string(1, "PCBU"[code >> 14]) + texte("%03X", code & 0x3FFF));
+        e.codeFullCan(static_cast<unsigned short>(code), static_cast<unsigned char>(octet),
+                      Evenement::CALCULATEUR_CODE_HEXA);
+        ASSERT_EQ(e.codeUCE(), texte("%02X", octet & 0xBF));
+        ASSERT_EQ(e.codeDefautFormate(), texte("%04X", code & 0x0FFF));
+    }
+}
