@@ -1,5 +1,6 @@
 #include <tracerec/CTraceItemDefaut.h>
 
+#include <phrasebook/PhraseBook.h>
 #include <tracerec/TraceRecorder.h>
 
 #include <charconv>
@@ -48,13 +49,18 @@ void ajouterKm(std::string& out, unsigned long km) {
         ajouterNaturel(out, km);
 }
 
-void ajouterLignes(std::string& out, const StringVector& lignes) {
+// Labels come back for every event of a fault and are remembered; values (mostly distinct
+// numbers) are rendered each time.
+void ajouterLignes(std::string& out, const StringVector& lignes, bool memoriser) {
     out += '[';
     TraceRecorder& recorder = TraceRecorder::instance();
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         if (i > 0)
             out += ',';
-        out += recorder.rendu(lignes[i]);
+        if (memoriser)
+            out += recorder.rendu(lignes[i]);
+        else
+            ajouterTexte(out, rendreCodeAffichage(lignes[i]));
     }
     out += ']';
 }
@@ -115,9 +121,9 @@ void CTraceItemDefaut::SetContext(bool apparition, unsigned long km, const Strin
         return;
     debutContexte(m_contextes, apparition, km);
     m_contextes += ",\"libelles\":";
-    ajouterLignes(m_contextes, libelles);
+    ajouterLignes(m_contextes, libelles, true);
     m_contextes += ",\"valeurs\":";
-    ajouterLignes(m_contextes, valeurs);
+    ajouterLignes(m_contextes, valeurs, false);
     m_contextes += '}';
 }
 
