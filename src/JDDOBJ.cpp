@@ -54,6 +54,24 @@ bool echec(TFile& fichier, const char* message) {
     return false;
 }
 
+// The mileage and the value count that open a context of either layout; each failed read writes
+// its own message.
+bool lireEnteteContexte(TFile& fichier, ValeursContexte& contexte, unsigned int& nombre,
+                        const char* messageKm, const char* messageNombre) {
+    bool ok = true;
+    unsigned char octets[4];
+    if (lireOctets(fichier, octets, 4))
+        contexte.km(static_cast<unsigned long>(mot32(octets)));
+    else
+        ok = echec(fichier, messageKm);
+    nombre = 0;
+    if (lireOctets(fichier, octets, 1))
+        nombre = octets[0];
+    else
+        ok = echec(fichier, messageNombre);
+    return ok;
+}
+
 unsigned char arrondirSEV(float valeur) {
     if (valeur >= -0.5f && valeur < 0.5f)
         return 0;
@@ -443,18 +461,11 @@ bool JddObj::lireCodeUCE(TFile& fichier, unsigned char& code) const {
 }
 
 bool JddObj::remplirContexte(TFile& fichier, const char groupe, ValeursContexte& contexte) {
-    bool ok = true;
-    unsigned char octets[4];
-    if (lireOctets(fichier, octets, 4))
-        contexte.km(static_cast<unsigned long>(mot32(octets)));
-    else
-        ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation kilométrage");
-
     unsigned int nombre = 0;
-    if (lireOctets(fichier, octets, 1))
-        nombre = octets[0];
-    else
-        ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation nb va");
+    bool ok = lireEnteteContexte(fichier, contexte, nombre,
+                                 "JddObj::remplirContexte : erreur recuperation kilométrage",
+                                 "JddObj::remplirContexte : erreur recuperation nb va");
+    unsigned char octets[4];
 
     for (unsigned int position = 0; position < nombre; ++position) {
         unsigned char type = 0;
@@ -504,18 +515,10 @@ bool JddObj::remplirContexte(TFile& fichier, const char groupe, ValeursContexte&
 }
 
 bool JddObj::remplirContexteFullCAN(TFile& fichier, ValeursContexte& contexte) {
-    bool ok = true;
-    unsigned char octets[4];
-    if (lireOctets(fichier, octets, 4))
-        contexte.km(static_cast<unsigned long>(mot32(octets)));
-    else
-        ok = echec(fichier, "JddObj::remplirContexteFullCAN : erreur recuperation kilométrage");
-
     unsigned int nombre = 0;
-    if (lireOctets(fichier, octets, 1))
-        nombre = octets[0];
-    else
-        ok = echec(fichier, "JddObj::remplirContexteFullCAN : erreur recuperation nb va");
+    bool ok = lireEnteteContexte(fichier, contexte, nombre,
+                                 "JddObj::remplirContexteFullCAN : erreur recuperation kilométrage",
+                                 "JddObj::remplirContexteFullCAN : erreur recuperation nb va");
 
     for (unsigned int i = 0; i < nombre; ++i) {
         unsigned char type = 0;
