@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 // An item of the diagnostic trace.
 class CTraceItem {
 public:

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// A label recorded in the trace: the dictionary type and the text as given (a display code),
-// kept with its rendering.
+// A label recorded in the trace: the dictionary type and the text as given (a display code); the
+// recorder adds its rendering.
 class CTraceObjetPhrase {
 public:
     enum E_TYPE_DICO { DICO_DIAGPH = 0, DICO_THESAU = 1, DICO_SYNTX = 2 };
@@ -12,8 +12,6 @@ public:
 
     E_TYPE_DICO type() const { return m_type; }
     const std::string& texte() const { return m_texte; }
-    // The text as the screens show it.
-    std::string texteRendu() const;
 
 private:
     E_TYPE_DICO m_type;
