@@ -33,6 +33,12 @@ public:
     std::string codeDefaut() const;
     std::string codeUCE() const;
     std::string codeDefautFormate() const;
+    // The same texts without a copy, for readers that walk the whole log.
+    const std::string& vueLibelleDefaut() const { return m_libelleDefaut; }
+    const std::string& vueLibelleUCE() const { return m_libelleUCE; }
+    const std::string& vueCodeDefaut() const { return m_codeDefaut; }
+    const std::string& vueCodeUCE() const { return m_codeUCE; }
+    const std::string& vueCodeDefautFormate() const { return m_codeDefautFormate; }
     const ValeursContexte* apparition() const;
     const ValeursContexte* disparition() const;
     TypeEvenement typeEvenement() const;
