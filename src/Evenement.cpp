@@ -2,6 +2,7 @@
 
 #include <phrasebook/CThesauRes.h>
 
+#include <new>
 #include <utility>
 
 namespace {
@@ -29,16 +30,27 @@ char lettreCode(unsigned short code) {
     static const char lettres[] = {'P', 'C', 'B', 'U'};
     return lettres[(code >> 14) & 0x03];
 }
-
-ValeursContexte* copieContexte(const ValeursContexte* contexte) {
-    return contexte ? new ValeursContexte(*contexte) : nullptr;
-}
 } // namespace
 
+ValeursContexte* Evenement::copieContexte(const ValeursContexte* contexte) {
+    if (!contexte)
+        return nullptr;
+    if (m_apparition == enPlace() || m_disparition == enPlace())
+        return new ValeursContexte(*contexte);
+    return new (m_place) ValeursContexte(*contexte);
+}
+
+void Evenement::libererContexte(ValeursContexte* contexte) {
+    if (contexte == enPlace())
+        contexte->~ValeursContexte();
+    else
+        delete contexte;
+}
+
 Evenement::Evenement()
-    : m_numLID(0), m_numAbsolu(0), m_groupe(0), m_codeBrut(0xFFFF), m_octetUCE(0xFF),
-      m_typeEvenement(EVENEMENT_INDEFINI), m_typeCalculateur(CALCULATEUR_INDEFINI), m_typeDefaut(3),
-      m_kmDefaut(0), m_apparition(nullptr), m_disparition(nullptr) {}
+    : m_numLID(0), m_numAbsolu(0), m_typeEvenement(EVENEMENT_INDEFINI),
+      m_typeCalculateur(CALCULATEUR_INDEFINI), m_typeDefaut(3), m_codeBrut(0xFFFF), m_groupe(0),
+      m_octetUCE(0xFF), m_kmDefaut(0), m_apparition(nullptr), m_disparition(nullptr) {}
 
 Evenement::Evenement(const Evenement& autre) : Evenement() {
     cloner(autre);
@@ -50,8 +62,8 @@ Evenement& Evenement::operator=(const Evenement& autre) {
 }
 
 Evenement::~Evenement() {
-    delete m_apparition;
-    delete m_disparition;
+    libererContexte(m_apparition);
+    libererContexte(m_disparition);
 }
 
 void Evenement::cloner(const Evenement& autre) {
@@ -72,9 +84,13 @@ void Evenement::cloner(const Evenement& autre) {
     m_typeDefaut = autre.m_typeDefaut;
     m_kmDefaut = autre.m_kmDefaut;
     ValeursContexte* apparition = copieContexte(autre.m_apparition);
-    ValeursContexte* disparition = copieContexte(autre.m_disparition);
-    delete m_apparition;
-    delete m_disparition;
+    // The copy above may have taken the room, which our pointers do not show yet.
+    ValeursContexte* disparition = nullptr;
+    if (autre.m_disparition)
+        disparition = apparition == enPlace() ? new ValeursContexte(*autre.m_disparition)
+                                              : copieContexte(autre.m_disparition);
+    libererContexte(m_apparition);
+    libererContexte(m_disparition);
     m_apparition = apparition;
     m_disparition = disparition;
 }
@@ -154,7 +170,7 @@ void Evenement::typeEvenement(TypeEvenement p_type) {
 void Evenement::apparition(const ValeursContexte* contexte) {
     // Copied before the old one goes: the caller may hand back our own context.
     ValeursContexte* nouveau = copieContexte(contexte);
-    delete m_apparition;
+    libererContexte(m_apparition);
     m_apparition = nouveau;
     if (nouveau)
         m_typeEvenement = APPARITION;
@@ -162,7 +178,7 @@ void Evenement::apparition(const ValeursContexte* contexte) {
 
 void Evenement::disparition(const ValeursContexte* contexte) {
     ValeursContexte* nouveau = copieContexte(contexte);
-    delete m_disparition;
+    libererContexte(m_disparition);
     m_disparition = nouveau;
     if (nouveau)
         m_typeEvenement = DISPARITION;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-VaJDD::VaJDD() : m_typeVA(0xFF), m_nbOctetValeur(0), m_valeurVA(nullptr), m_tailleValeur(0) {}
+VaJDD::VaJDD() : m_typeVA(0xFF), m_nbOctetValeur(0), m_tailleValeur(0), m_valeurVA(nullptr) {}
 
 VaJDD::VaJDD(const VaJDD& autre) : VaJDD() {
     cloner(autre);
@@ -18,7 +18,14 @@ VaJDD& VaJDD::operator=(const VaJDD& autre) {
 }
 
 VaJDD::~VaJDD() {
-    delete[] m_valeurVA;
+    liberer();
+}
+
+void VaJDD::liberer() {
+    if (m_tailleValeur > kOctetsEnPlace)
+        delete[] m_valeurVA;
+    m_valeurVA = nullptr;
+    m_tailleValeur = 0;
 }
 
 void VaJDD::cloner(const VaJDD& autre) {
@@ -26,7 +33,7 @@ void VaJDD::cloner(const VaJDD& autre) {
         return;
     m_typeVA = autre.m_typeVA;
     m_nbOctetValeur = autre.m_nbOctetValeur;
-    setValeurVA(autre.m_valeurVA, autre.m_tailleValeur);
+    setValeurVA(autre.valeurVA(), autre.m_tailleValeur);
 }
 
 unsigned char VaJDD::getTypeVA() const {
@@ -46,35 +53,39 @@ void VaJDD::setNbOctetValeur(const unsigned int p_nbOctetValeur) {
 }
 
 void VaJDD::setValeurVA(const char* p_valeur, const unsigned int p_tailleValeur) {
-    // The source may be our own bytes (a VaJDD given its own value back): copy before freeing.
-    char* nouvelle = nullptr;
-    unsigned int taille = 0;
-    if (p_tailleValeur > 0 && p_valeur != nullptr) {
-        nouvelle = new char[p_tailleValeur];
-        std::memcpy(nouvelle, p_valeur, p_tailleValeur);
-        taille = p_tailleValeur;
-    }
-    delete[] m_valeurVA;
-    m_valeurVA = nouvelle;
-    m_tailleValeur = taille;
-    if (taille == 0) {
+    if (p_tailleValeur == 0 || p_valeur == nullptr) {
+        liberer();
         // A null source is an empty value too, whatever size came with it.
         DebugStream::acqFlux() << "VaJDD::setValeurVA, p_tailleValeur = 0" << std::endl;
+        return;
     }
+    // The source may be our own bytes (a VaJDD given its own value back): copy before freeing.
+    if (p_tailleValeur <= kOctetsEnPlace) {
+        char octets[kOctetsEnPlace];
+        std::memcpy(octets, p_valeur, p_tailleValeur);
+        liberer();
+        std::memcpy(m_octetsEnPlace, octets, p_tailleValeur);
+    } else {
+        char* nouvelle = new char[p_tailleValeur];
+        std::memcpy(nouvelle, p_valeur, p_tailleValeur);
+        liberer();
+        m_valeurVA = nouvelle;
+    }
+    m_tailleValeur = p_tailleValeur;
 }
 
 void VaJDD::getValeurVA(char* p_valeur) const {
-    if (m_valeurVA == nullptr) {
+    if (m_tailleValeur == 0) {
         DebugStream::acqFlux() << "VaJDD::getValeurVA, m_valeurVA vide" << std::endl;
         return;
     }
     if (p_valeur != nullptr)
-        std::memcpy(p_valeur, m_valeurVA, std::min(m_nbOctetValeur, m_tailleValeur));
+        std::memcpy(p_valeur, valeurVA(), std::min(m_nbOctetValeur, m_tailleValeur));
 }
 
 bool VaJDD::operator==(const VaJDD& autre) const {
     if (m_typeVA != autre.m_typeVA || m_nbOctetValeur != autre.m_nbOctetValeur ||
         m_tailleValeur != autre.m_tailleValeur)
         return false;
-    return m_tailleValeur == 0 || std::memcmp(m_valeurVA, autre.m_valeurVA, m_tailleValeur) == 0;
+    return m_tailleValeur == 0 || std::memcmp(valeurVA(), autre.valeurVA(), m_tailleValeur) == 0;
 }

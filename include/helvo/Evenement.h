@@ -69,22 +69,32 @@ public:
     bool operator!=(const Evenement& autre) const { return !(*this == autre); }
 
 private:
+    // Stores a copy of the context (null for none): in the room inside the event when it is
+    // free, in a block of its own otherwise.
+    ValeursContexte* copieContexte(const ValeursContexte* contexte);
+    void libererContexte(ValeursContexte* contexte);
+    ValeursContexte* enPlace() { return reinterpret_cast<ValeursContexte*>(m_place); }
+
+    // Small fields first, so that the event wastes no room between them.
     int m_numLID;
     int m_numAbsolu;
+    TypeEvenement m_typeEvenement;
+    TypeCalculateur m_typeCalculateur;
+    int m_typeDefaut;
+    unsigned short m_codeBrut;
     char m_groupe;
+    unsigned char m_octetUCE;
+    unsigned long m_kmDefaut;
     std::string m_libelleDefaut;
     std::string m_libelleUCE;
     std::string m_codeDefaut;
     std::string m_codeUCE;
-    unsigned short m_codeBrut;
     std::string m_codeDefautFormate;
-    unsigned char m_octetUCE;
-    TypeEvenement m_typeEvenement;
-    TypeCalculateur m_typeCalculateur;
-    int m_typeDefaut;
-    unsigned long m_kmDefaut;
     ValeursContexte* m_apparition;
     ValeursContexte* m_disparition;
+    // Room for one context: most events hold one (every FullCAN event, and a classic fault that
+    // has not disappeared), which then needs no block of its own.
+    alignas(ValeursContexte) unsigned char m_place[sizeof(ValeursContexte)];
 };
 
 // Ordered array of events; the journal's event list owns them, filter results only refer to them.

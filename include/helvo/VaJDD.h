@@ -23,17 +23,30 @@ public:
     void setValeurVA(const char* p_valeur, const unsigned int p_tailleValeur);
     // Copies the stored bytes into p_valeur, which holds at least getNbOctetValeur() bytes.
     void getValeurVA(char* p_valeur) const;
-    // The stored bytes, or null (no copy).
-    const char* valeurVA() const { return m_valeurVA; }
+    // The stored bytes, or null (no copy). Valid until the variable changes, moves or goes.
+    const char* valeurVA() const {
+        if (m_tailleValeur == 0)
+            return nullptr;
+        return m_tailleValeur <= kOctetsEnPlace ? m_octetsEnPlace : m_valeurVA;
+    }
 
     bool operator==(const VaJDD& autre) const;
     bool operator!=(const VaJDD& autre) const { return !(*this == autre); }
 
 private:
+    // Every value a fault log can hold fits here: such values need no block of their own.
+    static constexpr unsigned int kOctetsEnPlace = 8;
+
+    void liberer();
+
     unsigned char m_typeVA;
     unsigned int m_nbOctetValeur;
-    char* m_valeurVA;
-    // How many bytes m_valeurVA holds. The count above is set apart from the bytes, so reads are
-    // bounded by this one.
+    // How many bytes the variable holds. The count above is set apart from the bytes, so reads
+    // are bounded by this one.
     unsigned int m_tailleValeur;
+    // Up to kOctetsEnPlace bytes are held in place, longer values in a block of their own.
+    union {
+        char* m_valeurVA;
+        char m_octetsEnPlace[kOctetsEnPlace];
+    };
 };

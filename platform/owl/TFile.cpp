@@ -60,7 +60,7 @@ bool TFile::remplirTampon() {
     }
 }
 
-unsigned TFile::Read(void* tampon, unsigned nbOctets) {
+unsigned TFile::lireLentement(void* tampon, unsigned nbOctets) {
     if (m_fd < 0 || tampon == nullptr)
         return 0;
     auto* dest = static_cast<unsigned char*>(tampon);

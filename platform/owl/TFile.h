@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -24,13 +25,23 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     // Reads up to nbOctets bytes at the current position and returns how many came: fewer at the
     // end of the file, 0 when the file is closed or on a read error.
-    unsigned Read(void* tampon, unsigned nbOctets);
+    unsigned Read(void* tampon, unsigned nbOctets) {
+        // Most reads are a few bytes that the buffer already holds.
+        if (m_fin - m_debut >= nbOctets && m_fd >= 0 && tampon != nullptr) {
+            std::memcpy(tampon, m_tampon.get() + m_debut, nbOctets);
+            m_debut += nbOctets;
+            m_position += nbOctets;
+            return nbOctets;
+        }
+        return lireLentement(tampon, nbOctets);
+    }
     bool Close();
     // Bytes consumed from the start of the file.
     std::size_t Position() const { return m_position; }
 
 private:
     bool remplirTampon();
+    unsigned lireLentement(void* tampon, unsigned nbOctets);
 
     int m_fd = -1;
     std::unique_ptr<unsigned char[]> m_tampon;

@@ -229,6 +229,59 @@ TEST(Evenement, CopiesAreDeepAndSurviveTheirSource) {
     }
 }
 
+// An event keeps one context inside itself and any other apart: whatever the order in which
+// contexts are stored, replaced, removed and copied, each one stays the one last given.
+TEST(Evenement, ContextsStoredInAnyOrderStayTheirOwn) {
+    struct Pas {
+        bool apparition;
+        unsigned long km; // 0: none
+    };
+    const std::vector<std::vector<Pas>> suites = {
+        {{true, 1}, {false, 2}},
+        {{false, 1}, {true, 2}},
+        {{false, 1}, {true, 2}, {false, 3}, {true, 4}},
+        {{true, 1}, {false, 2}, {true, 0}, {false, 3}, {true, 4}},
+        {{true, 1}, {true, 2}, {true, 3}, {false, 0}, {false, 5}},
+        {{false, 1}, {true, 2}, {false, 0}, {true, 0}, {false, 6}, {true, 7}},
+    };
+    for (std::size_t n = 0; n < suites.size(); ++n) {
+        SCOPED_TRACE("sequence " + std::to_string(n));
+        Evenement e;
+        unsigned long attenduA = 0, attenduD = 0;
+        for (const Pas& pas : suites[n]) {
+            ValeursContexte c = contexte(pas.km, static_cast<unsigned char>(pas.km));
+            const ValeursContexte* donne = pas.km ? &c : nullptr;
+            if (pas.apparition) {
+                e.apparition(donne);
+                attenduA = pas.km;
+            } else {
+                e.disparition(donne);
+                attenduD = pas.km;
+            }
+            // The km of each context, 0 for none.
+            auto kms = [](const Evenement& ev) {
+                return std::pair<unsigned long, unsigned long>(
+                    ev.apparition() ? ev.apparition()->km() : 0,
+                    ev.disparition() ? ev.disparition()->km() : 0);
+            };
+            const std::pair<unsigned long, unsigned long> attendu(attenduA, attenduD);
+            auto verifier = [&](const Evenement& ev) { EXPECT_EQ(kms(ev), attendu); };
+            verifier(e);
+            e.apparition(e.apparition());
+            e.disparition(e.disparition());
+            verifier(e);
+            Evenement copie(e);
+            verifier(copie);
+            Evenement affecte;
+            ValeursContexte autre = contexte(99, 9);
+            affecte.disparition(&autre);
+            affecte.apparition(&autre);
+            affecte = e;
+            verifier(affecte);
+        }
+    }
+}
+
 TEST(Evenement, ACopyOfAnEventWithoutContextsIsEqualAndHasNone) {
     Evenement source;
     source.numLID(7);

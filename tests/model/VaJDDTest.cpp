@@ -155,3 +155,33 @@ TEST(VaJDD, Equality) {
 }
 
 } // namespace
+
+// Short values are held in the variable itself and long ones apart: every size, and every change
+// from one kind to the other, keeps exactly the bytes given.
+TEST(VaJDD, ValuesOfEverySizeSurviveCopiesAndReplacement) {
+    auto octets = [](std::size_t n, char premier) {
+        std::vector<char> o(n);
+        for (std::size_t i = 0; i < n; ++i)
+            o[i] = static_cast<char>(premier + static_cast<char>(i));
+        return o;
+    };
+    const std::size_t tailles[] = {1, 7, 8, 9, 40};
+    for (std::size_t avant : tailles) {
+        for (std::size_t apres : tailles) {
+            SCOPED_TRACE(std::to_string(avant) + " then " + std::to_string(apres));
+            VaJDD v = va(7, octets(avant, 'a'));
+            VaJDD copie(v);
+            VaJDD affectee = va(1, octets(apres, 'A'));
+            affectee = v;
+            v.setNbOctetValeur(static_cast<unsigned>(apres));
+            v.setValeurVA(octets(apres, 'A').data(), static_cast<unsigned>(apres));
+            EXPECT_EQ(octetsDe(v), octets(apres, 'A'));
+            EXPECT_EQ(octetsDe(copie), octets(avant, 'a'));
+            EXPECT_EQ(octetsDe(affectee), octets(avant, 'a'));
+            EXPECT_EQ(copie, affectee);
+            // Its own bytes back, whatever their size.
+            v.setValeurVA(v.valeurVA(), static_cast<unsigned>(apres));
+            EXPECT_EQ(octetsDe(v), octets(apres, 'A'));
+        }
+    }
+}
