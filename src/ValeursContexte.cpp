@@ -15,13 +15,14 @@ ValeursContexte::ValeursContexte()
       m_tempExterieur(kReelIndisponible), m_regime(kReelIndisponible),
       m_lesVA(kPlaceInitialeVA, 0, kCroissanceVA) {}
 
-// A copy makes the room of a new context only when it has variables to hold: most contexts
-// (every classic one) have none, and the events of a log keep tens of thousands of copies.
+// A copy makes room for exactly the variables it receives: most contexts (every classic one)
+// have none, the others rarely change once read, and the events of a log keep tens of thousands
+// of copies. One more variable grows the array by the usual step.
 ValeursContexte::ValeursContexte(const ValeursContexte& autre)
     : m_km(kKmIndisponible), m_tensionBatterie(kReelIndisponible), m_donneesSEV(kSevIndisponible),
       m_vitesseVehicule(kReelIndisponible), m_tempEau(kReelIndisponible),
       m_tempExterieur(kReelIndisponible), m_regime(kReelIndisponible),
-      m_lesVA(0, 0, kCroissanceVA) {
+      m_lesVA(autre.m_lesVA.size(), 0, kCroissanceVA) {
     cloner(autre);
 }
 

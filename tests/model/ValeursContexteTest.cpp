@@ -69,6 +69,20 @@ TEST(ValeursContexte, VariablesStartWithRoomForNineAndGrowByFour) {
     EXPECT_EQ(c.lesVA().capacity(), 13u);
 }
 
+// The events keep copies of the contexts read: a copy takes the room its variables need, no more.
+TEST(ValeursContexte, ACopyHasRoomForItsVariablesOnly) {
+    ValeursContexte c;
+    for (int i = 0; i < 4; ++i)
+        c.addLesVA(va(6, "\x01"));
+    ValeursContexte copie(c);
+    EXPECT_EQ(copie.lesVA().capacity(), 4u);
+    copie.addLesVA(va(6, "\x02"));
+    EXPECT_EQ(copie.lesVA().capacity(), 8u);
+    EXPECT_EQ(copie.lesVA().size(), 5u);
+    const ValeursContexte vide;
+    EXPECT_EQ(ValeursContexte(vide).lesVA().capacity(), 0u);
+}
+
 TEST(ValeursContexte, CopiesAreDeepAndSurviveTheirSource) {
     using Copie = ValeursContexte (*)(const ValeursContexte&);
     const std::vector<std::pair<const char*, Copie>> copies = {
