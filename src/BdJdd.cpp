@@ -73,6 +73,11 @@ void TableDefautJDD::initDonnees() {
     m_groupe = 0;
 }
 
+bool TableDefautJDD::precharger(long long nbMax) {
+    // The LID is always bound in lower case, as a table that compares it without case needs.
+    return InterrogationTable::precharger(kRequetePreparee, "LID", "NUM_ABSOLU", nbMax);
+}
+
 bool TableDefautJDD::fixeInfoDefaut(const int& numLID, const int& numAbsolu) {
     std::string requete = kRequeteTexte;
     // "0x" and the LID as "%x" prints it: lower case, no leading zeros.

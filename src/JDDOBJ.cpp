@@ -1,6 +1,7 @@
 #include <helvo/JddObj.h>
 
 #include "GestionnaireContexteJDDFullCan.h"
+#include "TableDefautJDD.h"
 
 #include <debugout/DebugStream.h>
 #include <owl/TFile.h>
@@ -107,12 +108,25 @@ bool ouvrir(TFile& fichier, const std::string& chemin) {
 // With the debug stream off nothing shows a lookup that did not run, so a key met again takes
 // the stored answer; with the stream on, every lookup runs and writes its lines. An answer that
 // a failed query touched is not kept, so the next event of that fault asks again, as it would.
+//
+// A large log names so many faults that one query per fault costs more than reading the whole
+// fault table once, as long as the table is small next to the log: the table is then read at the
+// first lookup, and the lookups of the load are answered from what was read, exactly as the
+// queries would answer them.
 class ReponsesChargement {
 public:
+    explicit ReponsesChargement(unsigned int nbEnregistrements)
+        : m_nbEnregistrements(nbEnregistrements) {}
+
     void classique(JddObj& jdd, Evenement& evenement) {
         if (!utilisables(jdd)) {
             jdd.recupererInformationsTable(evenement);
             return;
+        }
+        if (!m_prechargementTente) {
+            m_prechargementTente = true;
+            if (m_nbEnregistrements >= kSeuilPrechargement)
+                TableDefautJDD(jdd.nomTable()).precharger(m_nbEnregistrements / 4);
         }
         const std::size_t cle = cleApparition(evenement.numLID(), evenement.numAbsolu());
         // Keys outside one byte each are not the reader's and are not kept.
@@ -190,6 +204,11 @@ private:
         return true;
     }
 
+    // Logs from this many records on read the whole fault table when it holds at most a
+    // quarter as many records as the log.
+    static constexpr unsigned int kSeuilPrechargement = 4096;
+    const unsigned int m_nbEnregistrements;
+    bool m_prechargementTente = false;
     // By cleApparition, the position of the answer in m_classiques, -1 when none.
     std::vector<int> m_indexClassique;
     std::vector<Classique> m_classiques;
@@ -241,7 +260,7 @@ bool JddObj::remplir() {
     // One context for every record, emptied before each: the events keep copies of it.
     const ValeursContexte vierge;
     ValeursContexte contexte;
-    ReponsesChargement reponses;
+    ReponsesChargement reponses(nombre);
 
     for (unsigned int i = 0; i < nombre; ++i) {
         int numLID = lireCodeLidAbsolu(fichier);
@@ -310,7 +329,7 @@ bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& a
     m_ouvertePrecedente.reserve(m_ouvertePrecedente.size() + nombre);
     const ValeursContexte vierge;
     ValeursContexte contexte;
-    ReponsesChargement reponses;
+    ReponsesChargement reponses(nombre);
 
     for (unsigned int i = 0; i < nombre; ++i) {
         Evenement::TypeCalculateur typeCalculateur = Evenement::CALCULATEUR_INDEFINI;

@@ -19,6 +19,10 @@ public:
     // query fails.
     bool fixeInfoDefaut(const int& numLID, const int& numAbsolu);
     void initDonnees();
+    // Reads the whole table at once when it holds at most nbMax records, so that every later
+    // load of a key in the current read run is answered from memory; false when it cannot be
+    // (the loads then query the database one by one).
+    bool precharger(long long nbMax);
 
     // The query text of the last load, with the table name, the LID and the absolute number
     // written in; the query that runs binds the two numbers as parameters.

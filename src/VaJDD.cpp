@@ -33,6 +33,13 @@ void VaJDD::cloner(const VaJDD& autre) {
         return;
     m_typeVA = autre.m_typeVA;
     m_nbOctetValeur = autre.m_nbOctetValeur;
+    if (autre.m_tailleValeur > 0 && autre.m_tailleValeur <= kOctetsEnPlace) {
+        // The usual case, without a call per byte count: the whole room is copied.
+        liberer();
+        std::memcpy(m_octetsEnPlace, autre.m_octetsEnPlace, kOctetsEnPlace);
+        m_tailleValeur = autre.m_tailleValeur;
+        return;
+    }
     setValeurVA(autre.valeurVA(), autre.m_tailleValeur);
 }
 
@@ -61,10 +68,10 @@ void VaJDD::setValeurVA(const char* p_valeur, const unsigned int p_tailleValeur)
     }
     // The source may be our own bytes (a VaJDD given its own value back): copy before freeing.
     if (p_tailleValeur <= kOctetsEnPlace) {
-        char octets[kOctetsEnPlace];
-        std::memcpy(octets, p_valeur, p_tailleValeur);
+        char octets[kOctetsEnPlace] = {};
+        std::copy_n(p_valeur, p_tailleValeur, octets);
         liberer();
-        std::memcpy(m_octetsEnPlace, octets, p_tailleValeur);
+        std::memcpy(m_octetsEnPlace, octets, kOctetsEnPlace);
     } else {
         char* nouvelle = new char[p_tailleValeur];
         std::memcpy(nouvelle, p_valeur, p_tailleValeur);

@@ -38,7 +38,9 @@ CREATE TABLE FULLCAN_LIBELLE (
     ECU         TEXT NOT NULL DEFAULT '',
     PHRASE      TEXT NOT NULL
 );
-CREATE INDEX FULLCAN_LIBELLE_CLE ON FULLCAN_LIBELLE (VEHICULE, UCE, CODE_DEFAUT, ECU);
+-- The key leaves ECU out: the records of one fault then come in the order they were stored, which
+-- the lookup needs, without a sort at every lookup.
+CREATE INDEX FULLCAN_LIBELLE_CLE ON FULLCAN_LIBELLE (VEHICULE, UCE, CODE_DEFAUT);
 
 -- Labels of the unit families (the unit label of FullCAN events).
 CREATE TABLE FAMILLE_THESAU (

@@ -1,11 +1,14 @@
 #include <sqlkit/ConnexionSqlite.h>
 #include <sqlkit/PorteeLecture.h>
+#include <sqlkit/SqlQuery.h>
 
 #include <debugout/DebugStream.h>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -122,6 +125,13 @@ bool ConnexionSqlite::executerOuEchouer(const std::string& sql,
             resultat.assigner(trouve->second);
             return true;
         }
+        if (ins->complet == PorteeLecture::numero()) {
+            // Every record was read: none is filed under these parameters.
+            auto aucun = std::make_shared<CTable_48F::Donnees>();
+            aucun->colonnes = ins->colonnes;
+            resultat.assigner(std::move(aucun));
+            return true;
+        }
     }
     auto donnees = std::make_shared<CTable_48F::Donnees>();
     if (!lire(*ins, parametres, *donnees))
@@ -166,7 +176,10 @@ bool ConnexionSqlite::ouvrir() {
     }
     // A name is always a file name here, never a URI that could change how it is opened.
     const std::string nom = m_fichier.rfind("file:", 0) == 0 ? "./" + m_fichier : m_fichier;
-    const int rc = sqlite3_open_v2(nom.c_str(), &m_base, SQLITE_OPEN_READONLY, nullptr);
+    // Connections, like the registry that holds them, belong to one thread at a time: SQLite need
+    // not lock the connection at every call.
+    const int rc =
+        sqlite3_open_v2(nom.c_str(), &m_base, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         signaler("ouvrir", m_base ? sqlite3_errmsg(m_base) : sqlite3_errstr(rc));
         sqlite3_close_v2(m_base);
@@ -275,6 +288,152 @@ bool ConnexionSqlite::lire(Instruction& ins, std::span<const Parametre> parametr
         donnees.nbEnregistrements = 0;
     }
     return ok;
+}
+
+bool ConnexionSqlite::precharger(const std::string& sql, const std::string& table,
+                                 const char* colonneTexte, const char* colonneEntier,
+                                 long long nbMax) {
+    if (!PorteeLecture::active() || !SqlQuery::estIdentifiant(table) || !pret())
+        return false;
+    Instruction* ins = instruction(sql);
+    if (!ins)
+        return false;
+    if (ins->complet == PorteeLecture::numero())
+        return true;
+    if (!lireTout(*ins, table, colonneTexte, colonneEntier, nbMax))
+        return false;
+    ins->complet = PorteeLecture::numero();
+    return true;
+}
+
+namespace {
+
+// Whether a declared column type gives the column text or integer affinity, by the rules
+// SQLite applies to the type's name.
+bool contient(std::string_view type, std::string_view mot) {
+    return std::search(type.begin(), type.end(), mot.begin(), mot.end(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == b;
+           }) != type.end();
+}
+bool affiniteEntiere(std::string_view type) {
+    return contient(type, "INT");
+}
+bool affiniteTexte(std::string_view type) {
+    return !affiniteEntiere(type) &&
+           (contient(type, "CHAR") || contient(type, "CLOB") || contient(type, "TEXT"));
+}
+bool memeNom(const char* a, const char* b) {
+    return a && b && sqlite3_stricmp(a, b) == 0;
+}
+
+// A statement prepared for one use.
+struct Instant {
+    sqlite3_stmt* stmt = nullptr;
+    Instant(sqlite3* base, const std::string& sql) {
+        if (sqlite3_prepare_v2(base, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+    }
+    ~Instant() { sqlite3_finalize(stmt); }
+    Instant(const Instant&) = delete;
+    Instant& operator=(const Instant&) = delete;
+};
+
+} // namespace
+
+bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& table, const char* colonneTexte,
+                               const char* colonneEntier, long long nbMax) {
+    // The two columns must compare on every record as the query compares them.
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(m_base, nullptr, table.c_str(), colonneTexte, &type,
+                                      &collation, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !affiniteTexte(type ? type : ""))
+        return false;
+    const bool sansCasse = memeNom(collation, "NOCASE");
+    if (!sansCasse && !memeNom(collation, "BINARY"))
+        return false;
+    if (sqlite3_table_column_metadata(m_base, nullptr, table.c_str(), colonneEntier, &type, nullptr,
+                                      nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !affiniteEntiere(type ? type : ""))
+        return false;
+
+    const std::string nom = SqlQuery::citerIdentifiant(table);
+    {
+        Instant compte(m_base, "SELECT count(*) FROM " + nom);
+        if (!compte.stmt || sqlite3_step(compte.stmt) != SQLITE_ROW ||
+            sqlite3_column_int64(compte.stmt, 0) > nbMax)
+            return false;
+    }
+    Instant tout(m_base, "SELECT * FROM " + nom);
+    if (!tout.stmt)
+        return false;
+    const int nbColonnes = sqlite3_column_count(tout.stmt);
+    auto colonnes = std::make_shared<std::vector<std::string>>();
+    int iTexte = -1, iEntier = -1;
+    for (int c = 0; c < nbColonnes; ++c) {
+        const char* n = sqlite3_column_name(tout.stmt, c);
+        colonnes->emplace_back(n ? n : "");
+        if (iTexte < 0 && memeNom(n, colonneTexte))
+            iTexte = c;
+        if (iEntier < 0 && memeNom(n, colonneEntier))
+            iEntier = c;
+    }
+    if (iTexte < 0 || iEntier < 0)
+        return false;
+    if (ins.colonnes && *ins.colonnes != *colonnes)
+        return false;
+    ++s_executions;
+
+    std::unordered_map<std::string, std::shared_ptr<CTable_48F::Donnees>, HachageTexte,
+                       std::equal_to<>>
+        parCle;
+    std::string texte, cle;
+    int rc;
+    while ((rc = sqlite3_step(tout.stmt)) == SQLITE_ROW) {
+        const int typeTexte = sqlite3_column_type(tout.stmt, iTexte);
+        const int typeEntier = sqlite3_column_type(tout.stmt, iEntier);
+        // NULL equals nothing: such a record is never found.
+        if (typeTexte == SQLITE_NULL || typeEntier == SQLITE_NULL)
+            continue;
+        // Any other kind of value would compare in ways not reproduced here.
+        if (typeTexte != SQLITE_TEXT || typeEntier != SQLITE_INTEGER)
+            return false;
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(tout.stmt, iTexte));
+        texte.assign(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(tout.stmt, iTexte)));
+        if (sansCasse) {
+            // NOCASE folds the ASCII letters only.
+            for (char& c : texte)
+                if (c >= 'A' && c <= 'Z')
+                    c = static_cast<char>(c - 'A' + 'a');
+        }
+        const Parametre parametres[] = {
+            std::string_view(texte),
+            static_cast<long long>(sqlite3_column_int64(tout.stmt, iEntier))};
+        cleDe(parametres, cle);
+        auto& donnees = parCle[cle];
+        if (!donnees) {
+            donnees = std::make_shared<CTable_48F::Donnees>();
+            donnees->colonnes = colonnes;
+        }
+        for (int c = 0; c < nbColonnes; ++c) {
+            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(tout.stmt, c));
+            if (v)
+                donnees->valeurs.emplace_back(
+                    v, static_cast<std::size_t>(sqlite3_column_bytes(tout.stmt, c)));
+            else
+                donnees->valeurs.emplace_back();
+        }
+        ++donnees->nbEnregistrements;
+    }
+    if (rc != SQLITE_DONE)
+        return false;
+    ins.colonnes = colonnes;
+    ins.resultats.clear();
+    for (auto& [k, v] : parCle)
+        ins.resultats.emplace(k, std::move(v));
+    return true;
 }
 
 void ConnexionSqlite::signaler(const char* operation, const std::string& detail) const {

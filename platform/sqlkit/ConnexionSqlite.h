@@ -48,6 +48,17 @@ public:
     bool executer(const std::string& sql, std::span<const Parametre> parametres,
                   CTable_48F& resultat);
 
+    // For a query "SELECT * FROM <table> WHERE <colonneTexte> = ?1 AND <colonneEntier> = ?2":
+    // reads every record of the table in one statement and files each one under the parameters
+    // that find it, so that for the rest of the read run the query is answered from memory, with
+    // the records it would give, in the same order, or with none. Only inside a read run, when
+    // the table holds at most nbMax records and its two columns compare on every record as the
+    // query would compare them (a text column compared exactly or without case, an integer
+    // column); false otherwise, and the query runs as usual. The query must then be run with
+    // its text in lower case when the column compares without case.
+    bool precharger(const std::string& sql, const std::string& table, const char* colonneTexte,
+                    const char* colonneEntier, long long nbMax);
+
     const std::string& fichier() const { return m_fichier; }
 
 private:
@@ -63,6 +74,8 @@ private:
         std::string sql;
         sqlite3_stmt* stmt = nullptr; // null: could not be prepared during this run
         std::shared_ptr<const std::vector<std::string>> colonnes;
+        // The run whose results hold every record the statement can give (see precharger).
+        unsigned long complet = 0;
         std::unordered_map<std::string, std::shared_ptr<const CTable_48F::Donnees>, HachageTexte,
                            std::equal_to<>>
             resultats;
@@ -79,6 +92,8 @@ private:
     Instruction* instruction(const std::string& sql);
     bool lire(Instruction& instruction, std::span<const Parametre> parametres,
               CTable_48F::Donnees& donnees);
+    bool lireTout(Instruction& instruction, const std::string& table, const char* colonneTexte,
+                  const char* colonneEntier, long long nbMax);
     void signaler(const char* operation, const std::string& detail) const;
     // End of the outermost read scope: ends the transactions and drops the results kept.
     static void finirLecture();

@@ -5,9 +5,7 @@
 
 #include <debugout/DebugStream.h>
 
-bool InterrogationTable::executeRequete(const std::string& requete,
-                                        std::span<const ConnexionSqlite::Parametre> parametres) {
-    m_table.vider();
+const std::string* InterrogationTable::texteRequete(const std::string& requete) const {
     // Tables are made once per lookup: the text of the last query and table name is kept for
     // the next object.
     static std::string s_requete, s_nomTable, s_texte;
@@ -18,7 +16,7 @@ bool InterrogationTable::executeRequete(const std::string& requete,
                 DebugStream::acqFlux("utilkit\\InterrogationTable")
                     << "InterrogationTable::executeRequete : nom de table refusé : " << m_nomTable
                     << std::endl;
-                return false;
+                return nullptr;
             }
             SqlQuery::remplacer(texte, "%N", SqlQuery::citerIdentifiant(m_nomTable));
         }
@@ -26,6 +24,20 @@ bool InterrogationTable::executeRequete(const std::string& requete,
         s_nomTable = m_nomTable;
         s_texte = std::move(texte);
     }
-    return ConnexionSqlite::pour(ReglagesHote::instance().baseDefauts)
-        .executer(s_texte, parametres, m_table);
+    return &s_texte;
+}
+
+bool InterrogationTable::executeRequete(const std::string& requete,
+                                        std::span<const ConnexionSqlite::Parametre> parametres) {
+    m_table.vider();
+    const std::string* texte = texteRequete(requete);
+    return texte && ConnexionSqlite::pour(ReglagesHote::instance().baseDefauts)
+                        .executer(*texte, parametres, m_table);
+}
+
+bool InterrogationTable::precharger(const std::string& requete, const char* colonneTexte,
+                                    const char* colonneEntier, long long nbMax) {
+    const std::string* texte = texteRequete(requete);
+    return texte && ConnexionSqlite::pour(ReglagesHote::instance().baseDefauts)
+                        .precharger(*texte, m_nomTable, colonneTexte, colonneEntier, nbMax);
 }

@@ -23,8 +23,15 @@ public:
     bool executeRequete(const std::string& requete,
                         std::span<const ConnexionSqlite::Parametre> parametres = {});
     CTable_48F& table() { return m_table; }
+    // Reads the whole table at once, so that the query (of the form ConnexionSqlite::precharger
+    // describes) is answered from memory for the rest of the read run; false when it cannot be.
+    bool precharger(const std::string& requete, const char* colonneTexte, const char* colonneEntier,
+                    long long nbMax);
 
 private:
+    // The query text with the table name written in, or null when the name is refused.
+    const std::string* texteRequete(const std::string& requete) const;
+
     std::string m_nomTable;
     CTable_48F m_table;
 };

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(SqlQuery, RemplacerReplacesEveryPlaceholderOnce) {
@@ -142,3 +145,83 @@ TEST_F(ConnexionSqliteTest, TheRunCacheTellsParametersApart) {
 }
 
 } // namespace
+
+// Reading a whole table at once must answer every key exactly as the query would: same records,
+// same order, none for an unknown key, the text compared as its column says.
+class PrechargementTest : public ::testing::Test {
+protected:
+    // Every record's values joined, for each key asked, as the query finds them.
+    std::vector<std::string> reponses(const std::string& table, bool precharge,
+                                      bool* prechargee = nullptr) {
+        const std::string sql = "SELECT * FROM \"" + table + "\" WHERE K = ?1 AND N = ?2";
+        PorteeLecture lecture;
+        ConnexionSqlite& c = ConnexionSqlite::pour(m_base.chemin());
+        if (precharge) {
+            const bool ok = c.precharger(sql, table, "K", "N", 100);
+            if (prechargee)
+                *prechargee = ok;
+        }
+        std::vector<std::string> lignes;
+        for (const char* k : {"0xab", "0xcd", "0xef", "0x12"}) {
+            for (long long n : {1LL, 2LL, 3LL}) {
+                const ConnexionSqlite::Parametre p[] = {std::string_view(k), n};
+                CTable_48F resultat;
+                std::string ligne = std::string(k) + "/" + std::to_string(n) + ":";
+                if (!c.executer(sql, p, resultat))
+                    ligne += "failed";
+                for (bool suite = resultat.MoveFirst(); suite; suite = resultat.MoveNext()) {
+                    std::string v;
+                    resultat.GetStringValueAt(v, "V");
+                    ligne += " " + v;
+                }
+                lignes.push_back(ligne);
+            }
+        }
+        return lignes;
+    }
+
+    BaseEssai m_base{
+        "CREATE TABLE SANS_CASSE (K TEXT COLLATE NOCASE, N INTEGER, V TEXT);"
+        "CREATE INDEX SANS_CASSE_K ON SANS_CASSE (K, N);"
+        "INSERT INTO SANS_CASSE VALUES ('0xab', 1, 'a'), ('0xAB', 1, 'b'), ('0XCD', 2, 'c'),"
+        " (NULL, 1, 'nul'), ('0xef', NULL, 'nul'), ('0xab', 2, NULL), ('0xab', 1, 'd');"
+        "CREATE TABLE EXACTE (K VARCHAR(8), N INT, V TEXT);"
+        "INSERT INTO EXACTE VALUES ('0xab', 1, 'a'), ('0xAB', 1, 'b'), ('0xcd', 2, 'c');"
+        "CREATE TABLE ESPACES (K TEXT COLLATE RTRIM, N INTEGER, V TEXT);"
+        "INSERT INTO ESPACES VALUES ('0xab ', 1, 'a');"
+        "CREATE TABLE NUMERO_TEXTE (K TEXT, N TEXT, V TEXT);"
+        "INSERT INTO NUMERO_TEXTE VALUES ('0xab', '1', 'a');"
+        "CREATE TABLE NUMERO_REEL (K TEXT, N INTEGER, V TEXT);"
+        "INSERT INTO NUMERO_REEL VALUES ('0xab', 1.5, 'a'), ('0xab', 'un', 'b');"
+        "CREATE TABLE GRANDE (K TEXT, N INTEGER, V TEXT);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 101)"
+        " INSERT INTO GRANDE SELECT '0xab', i, 'g' FROM n;"};
+};
+
+TEST_F(PrechargementTest, AnswersAsTheQueryDoes) {
+    for (const char* table : {"SANS_CASSE", "EXACTE"}) {
+        SCOPED_TRACE(table);
+        const std::vector<std::string> attendu = reponses(table, false);
+        bool prechargee = false;
+        const unsigned long avant = ConnexionSqlite::nombreExecutions();
+        EXPECT_EQ(reponses(table, true, &prechargee), attendu);
+        EXPECT_TRUE(prechargee);
+        EXPECT_EQ(ConnexionSqlite::nombreExecutions() - avant, 1u) << "one read of the table";
+    }
+    EXPECT_EQ(reponses("SANS_CASSE", false)[0], "0xab/1: a b d");
+    EXPECT_EQ(reponses("EXACTE", false)[0], "0xab/1: a");
+}
+
+TEST_F(PrechargementTest, TablesWhoseValuesCompareOtherwiseAreQueriedKeyByKey) {
+    for (const char* table : {"ESPACES", "NUMERO_TEXTE", "NUMERO_REEL", "GRANDE", "ABSENTE"}) {
+        SCOPED_TRACE(table);
+        const std::vector<std::string> attendu = reponses(table, false);
+        bool prechargee = true;
+        EXPECT_EQ(reponses(table, true, &prechargee), attendu);
+        EXPECT_FALSE(prechargee);
+    }
+    // Outside a read run nothing is kept.
+    EXPECT_FALSE(ConnexionSqlite::pour(m_base.chemin())
+                     .precharger("SELECT * FROM \"EXACTE\" WHERE K = ?1 AND N = ?2", "EXACTE", "K",
+                                 "N", 100));
+}

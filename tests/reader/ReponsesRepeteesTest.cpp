@@ -66,6 +66,8 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
         // Run on the generated database: faults it does not know, faults with two records.
         const char* retouche;
         bool sansBase;
+        // A log this large reads the whole classic table at once when the debug stream is off.
+        unsigned int nbEnregistrements = 3000;
     };
     const Cas cas[] = {
         {"classic", false, "", false},
@@ -76,6 +78,14 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
          "UPDATE JDD_GENERE SET GROUPE = '' WHERE rowid % 11 = 2;",
          false},
         {"classic, no database", false, "", true},
+        {"classic, large log", false, "", false, 8000},
+        {"classic, large log, gaps, doubles and codes in upper case", false,
+         "DELETE FROM JDD_GENERE WHERE rowid % 5 = 0;"
+         "INSERT INTO JDD_GENERE SELECT LID, NUM_ABSOLU, CODE_DEFAUT || 'b', FAMILLE,"
+         " PHRASE || ' bis', 'F' FROM JDD_GENERE WHERE rowid % 7 = 1;"
+         "UPDATE JDD_GENERE SET LID = upper(LID) WHERE rowid % 3 = 0;",
+         false, 8000},
+        {"classic, large log, no database", false, "", true, 8000},
         {"FullCAN", true, "", false},
         {"FullCAN, gaps and doubles", true,
          "DELETE FROM FULLCAN_LIBELLE WHERE rowid % 5 = 0;"
@@ -91,7 +101,7 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
         EnvironnementJdd env;
         ParametresGenerateur p;
         p.fullCAN = c.fullCAN;
-        p.nbEnregistrements = 3000;
+        p.nbEnregistrements = c.nbEnregistrements;
         p.nbDefauts = 300;
         p.partSatellites = 0.3;
         std::string erreur;
@@ -128,7 +138,11 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
 
         EXPECT_EQ(actif.ok, inactif.ok);
         EXPECT_EQ(actif.groupes, inactif.groupes);
-        EXPECT_EQ(actif.executions, inactif.executions) << "the same queries reach the database";
+        if (c.nbEnregistrements < 4096 || c.fullCAN || c.sansBase)
+            EXPECT_EQ(actif.executions, inactif.executions)
+                << "the same queries reach the database";
+        else
+            EXPECT_EQ(inactif.executions, 1u) << "the table read once";
         ASSERT_EQ(actif.evenements.size(), inactif.evenements.size());
         for (std::size_t i = 0; i < actif.evenements.size(); ++i)
             ASSERT_EQ(actif.evenements[i], inactif.evenements[i]) << "event " << i;
@@ -149,7 +163,11 @@ TEST(ReponsesRepetees, EveryCopyOfAVariableWithoutBytesStillWritesItsLine) {
     DebugCapture capture;
     JddObj jdd(EnvironnementJdd::kTable);
     ASSERT_TRUE(jdd.initialiserJdd(true, "VEHICULE_ESSAI", ""));
-    EXPECT_EQ(capture->count("VaJDD::setValeurVA, p_tailleValeur = 0"), 64u)
+    // The first record: 10 variables read (10 lines), each copied into the context being read
+    // and then appended (20), the array's growth past 9 copying the 9 first again and the tenth
+    // once more (10), the event's copy of the context (10). The second: one variable read,
+    // copied, appended and copied into the event (4).
+    EXPECT_EQ(capture->count("VaJDD::setValeurVA, p_tailleValeur = 0"), 54u)
         << "one line for every copy of such a variable";
 }
 
