@@ -20,9 +20,13 @@ const char* const kSource = "src\\BdJdd";
 const char* const kSourceJdd = "src\\JDDOBJ";
 
 // The query as the table knows it; the query that runs binds the LID text and the absolute
-// number instead of writing them in.
+// number instead of writing them in, and takes the records of a key in the order they were
+// stored (the first one is used).
 const char* const kRequeteTexte = "SELECT * FROM %N WHERE LID = '%L' AND NUM_ABSOLU = %A";
-const std::string kRequetePreparee = "SELECT * FROM %N WHERE LID = ?1 AND NUM_ABSOLU = ?2";
+const std::string kRequetePreparee =
+    "SELECT * FROM %N WHERE LID = ?1 AND NUM_ABSOLU = ?2 ORDER BY rowid";
+// Every record with its key first, in the order the query gives the records of one key.
+const std::string kRequeteTout = "SELECT LID, NUM_ABSOLU, * FROM %N ORDER BY rowid";
 
 // 33 blanks: the continuation lines of the integrity report line up under its first line.
 const char* const kMarge = "                                 ";
@@ -74,8 +78,8 @@ void TableDefautJDD::initDonnees() {
 }
 
 bool TableDefautJDD::precharger(long long nbMax) {
-    // The LID is always bound in lower case, as a table that compares it without case needs.
-    return InterrogationTable::precharger(kRequetePreparee, "LID", "NUM_ABSOLU", nbMax);
+    static const char* const cles[] = {"LID", "NUM_ABSOLU"};
+    return InterrogationTable::precharger(kRequetePreparee, kRequeteTout, cles, nbMax);
 }
 
 bool TableDefautJDD::fixeInfoDefaut(const int& numLID, const int& numAbsolu) {

@@ -1,5 +1,7 @@
 #include <helvo/Evenement.h>
 
+#include "ReserveObjets.h"
+
 #include <phrasebook/CThesauRes.h>
 
 #include <new>
@@ -37,7 +39,7 @@ ValeursContexte* Evenement::copieContexte(const ValeursContexte* contexte) {
         return nullptr;
     if (m_apparition == enPlace() || m_disparition == enPlace())
         return new ValeursContexte(*contexte);
-    return new (m_place) ValeursContexte(*contexte);
+    return ::new (m_place) ValeursContexte(*contexte);
 }
 
 void Evenement::libererContexte(ValeursContexte* contexte) {
@@ -223,4 +225,23 @@ bool Evenement::operator==(const Evenement& autre) const {
            m_octetUCE == autre.m_octetUCE && m_typeEvenement == autre.m_typeEvenement &&
            m_typeCalculateur == autre.m_typeCalculateur && m_typeDefaut == autre.m_typeDefaut &&
            m_kmDefaut == autre.m_kmDefaut;
+}
+
+namespace {
+// Never destroyed: objects may be freed by destructors that run at exit.
+ReserveObjets& reserveEvenement() {
+    static ReserveObjets* reserve = new ReserveObjets(sizeof(Evenement));
+    return *reserve;
+}
+} // namespace
+
+void* Evenement::operator new(std::size_t taille) {
+    return taille == sizeof(Evenement) ? reserveEvenement().prendre() : ::operator new(taille);
+}
+
+void Evenement::operator delete(void* objet, std::size_t taille) noexcept {
+    if (taille == sizeof(Evenement))
+        reserveEvenement().rendre(objet);
+    else
+        ::operator delete(objet);
 }

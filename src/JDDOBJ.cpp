@@ -4,6 +4,7 @@
 #include "TableDefautJDD.h"
 
 #include <debugout/DebugStream.h>
+#include <faultdb/FDB_JDD.h>
 #include <owl/TFile.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <sqlkit/PorteeLecture.h>
@@ -156,6 +157,11 @@ public:
         if (!utilisables(jdd) || !cleFullCan(evenement, cle)) {
             jdd.recupererInformationsTableFullCAN(evenement, nomVehicule, assoc);
             return;
+        }
+        if (!m_prechargementTente) {
+            m_prechargementTente = true;
+            if (m_nbEnregistrements >= kSeuilPrechargement)
+                FDB_JDD::prechargerLibelles(m_nbEnregistrements / 4);
         }
         const auto trouve = m_fullCan.find(cle);
         if (trouve != m_fullCan.end()) {

@@ -1,5 +1,7 @@
 #include <helvo/ValeursContexte.h>
 
+#include "ReserveObjets.h"
+
 namespace {
 // Most FullCAN contexts carry a handful of variables; the array grows a little at a time.
 constexpr std::size_t kPlaceInitialeVA = 9;
@@ -117,4 +119,24 @@ void ValeursContexte::addLesVA(const VaJDD& p_va) {
     // same copies as always, so that the log shows as many of them.
     const VaJDD copie(p_va);
     m_lesVA.Add(copie);
+}
+
+namespace {
+// Never destroyed: objects may be freed by destructors that run at exit.
+ReserveObjets& reserveValeursContexte() {
+    static ReserveObjets* reserve = new ReserveObjets(sizeof(ValeursContexte));
+    return *reserve;
+}
+} // namespace
+
+void* ValeursContexte::operator new(std::size_t taille) {
+    return taille == sizeof(ValeursContexte) ? reserveValeursContexte().prendre()
+                                             : ::operator new(taille);
+}
+
+void ValeursContexte::operator delete(void* objet, std::size_t taille) noexcept {
+    if (taille == sizeof(ValeursContexte))
+        reserveValeursContexte().rendre(objet);
+    else
+        ::operator delete(objet);
 }

@@ -4,6 +4,7 @@
 #include <helvo/ValeursContexte.h>
 #include <owl/TArrayAsVector.h>
 
+#include <cstddef>
 #include <string>
 
 // One event of the fault log: the appearance or disappearance of a fault, with its contexts.
@@ -24,6 +25,10 @@ public:
     ~Evenement();
 
     void cloner(const Evenement& autre);
+
+    // Objects made with new share large blocks of memory: a log makes tens of thousands.
+    static void* operator new(std::size_t taille);
+    static void operator delete(void* objet, std::size_t taille) noexcept;
 
     int numLID() const;
     int numAbsolu() const;

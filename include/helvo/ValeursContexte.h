@@ -4,6 +4,8 @@
 #include <helvo/VaJDD.h>
 #include <owl/TArrayAsVector.h>
 
+#include <cstddef>
+
 // The context values captured when a fault appeared or disappeared. The defaults are the
 // markers of a value that was not captured: km 0xFFFFFFFF, SEV 0xFF, 255.0 for each float.
 class HELVO_EXPORT ValeursContexte {
@@ -16,6 +18,10 @@ public:
     ~ValeursContexte();
 
     void cloner(const ValeursContexte& autre);
+
+    // Objects made with new share large blocks of memory: a log makes tens of thousands.
+    static void* operator new(std::size_t taille);
+    static void operator delete(void* objet, std::size_t taille) noexcept;
 
     unsigned long km() const;
     float tensionBatterie() const;

@@ -118,18 +118,14 @@ bool ConnexionSqlite::executerOuEchouer(const std::string& sql,
     if (!ins)
         return false;
     const bool enLecture = PorteeLecture::active();
+    if (enLecture && ins->complet == PorteeLecture::numero() &&
+        reponduSansRequete(*ins, parametres, resultat))
+        return true;
     if (enLecture) {
         cleDe(parametres, m_cle);
         auto trouve = ins->resultats.find(std::string_view(m_cle));
         if (trouve != ins->resultats.end()) {
             resultat.assigner(trouve->second);
-            return true;
-        }
-        if (ins->complet == PorteeLecture::numero()) {
-            // Every record was read: none is filed under these parameters.
-            auto aucun = std::make_shared<CTable_48F::Donnees>();
-            aucun->colonnes = ins->colonnes;
-            resultat.assigner(std::move(aucun));
             return true;
         }
     }
@@ -290,17 +286,18 @@ bool ConnexionSqlite::lire(Instruction& ins, std::span<const Parametre> parametr
     return ok;
 }
 
-bool ConnexionSqlite::precharger(const std::string& sql, const std::string& table,
-                                 const char* colonneTexte, const char* colonneEntier,
+bool ConnexionSqlite::precharger(const std::string& sql, const std::string& sqlTout,
+                                 const std::string& table, std::span<const char* const> colonnesCle,
                                  long long nbMax) {
-    if (!PorteeLecture::active() || !SqlQuery::estIdentifiant(table) || !pret())
+    if (!PorteeLecture::active() || !SqlQuery::estIdentifiant(table) || colonnesCle.empty() ||
+        colonnesCle.size() > 8 || !pret())
         return false;
     Instruction* ins = instruction(sql);
     if (!ins)
         return false;
     if (ins->complet == PorteeLecture::numero())
         return true;
-    if (!lireTout(*ins, table, colonneTexte, colonneEntier, nbMax))
+    if (!lireTout(*ins, sqlTout, table, colonnesCle, nbMax))
         return false;
     ins->complet = PorteeLecture::numero();
     return true;
@@ -342,46 +339,51 @@ struct Instant {
 
 } // namespace
 
-bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& table, const char* colonneTexte,
-                               const char* colonneEntier, long long nbMax) {
-    // The two columns must compare on every record as the query compares them.
-    const char* type = nullptr;
-    const char* collation = nullptr;
-    if (sqlite3_table_column_metadata(m_base, nullptr, table.c_str(), colonneTexte, &type,
-                                      &collation, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        !affiniteTexte(type ? type : ""))
-        return false;
-    const bool sansCasse = memeNom(collation, "NOCASE");
-    if (!sansCasse && !memeNom(collation, "BINARY"))
-        return false;
-    if (sqlite3_table_column_metadata(m_base, nullptr, table.c_str(), colonneEntier, &type, nullptr,
-                                      nullptr, nullptr, nullptr) != SQLITE_OK ||
-        !affiniteEntiere(type ? type : ""))
-        return false;
+bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
+                               const std::string& table, std::span<const char* const> colonnesCle,
+                               long long nbMax) {
+    // Each key column must compare on every record as the query compares it: a text compared
+    // exactly or without case (NOCASE folds the ASCII letters only), or an integer.
+    enum class Genre { EXACT, SANS_CASSE, ENTIER };
+    std::vector<Genre> genres;
+    for (const char* colonne : colonnesCle) {
+        const char* type = nullptr;
+        const char* collation = nullptr;
+        if (sqlite3_table_column_metadata(m_base, nullptr, table.c_str(), colonne, &type,
+                                          &collation, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        const std::string_view declare = type ? type : "";
+        if (affiniteEntiere(declare))
+            genres.push_back(Genre::ENTIER);
+        else if (affiniteTexte(declare) && memeNom(collation, "BINARY"))
+            genres.push_back(Genre::EXACT);
+        else if (affiniteTexte(declare) && memeNom(collation, "NOCASE"))
+            genres.push_back(Genre::SANS_CASSE);
+        else
+            return false;
+    }
 
-    const std::string nom = SqlQuery::citerIdentifiant(table);
     {
-        Instant compte(m_base, "SELECT count(*) FROM " + nom);
+        Instant compte(m_base, "SELECT count(*) FROM " + SqlQuery::citerIdentifiant(table));
         if (!compte.stmt || sqlite3_step(compte.stmt) != SQLITE_ROW ||
             sqlite3_column_int64(compte.stmt, 0) > nbMax)
             return false;
     }
-    Instant tout(m_base, "SELECT * FROM " + nom);
+    Instant tout(m_base, sqlTout);
     if (!tout.stmt)
         return false;
-    const int nbColonnes = sqlite3_column_count(tout.stmt);
-    auto colonnes = std::make_shared<std::vector<std::string>>();
-    int iTexte = -1, iEntier = -1;
-    for (int c = 0; c < nbColonnes; ++c) {
-        const char* n = sqlite3_column_name(tout.stmt, c);
-        colonnes->emplace_back(n ? n : "");
-        if (iTexte < 0 && memeNom(n, colonneTexte))
-            iTexte = c;
-        if (iEntier < 0 && memeNom(n, colonneEntier))
-            iEntier = c;
-    }
-    if (iTexte < 0 || iEntier < 0)
+    const int nbCles = static_cast<int>(colonnesCle.size());
+    const int nbColonnes = sqlite3_column_count(tout.stmt) - nbCles;
+    if (nbColonnes <= 0)
         return false;
+    for (int c = 0; c < nbCles; ++c)
+        if (!memeNom(sqlite3_column_name(tout.stmt, c), colonnesCle[static_cast<std::size_t>(c)]))
+            return false;
+    auto colonnes = std::make_shared<std::vector<std::string>>();
+    for (int c = 0; c < nbColonnes; ++c) {
+        const char* n = sqlite3_column_name(tout.stmt, nbCles + c);
+        colonnes->emplace_back(n ? n : "");
+    }
     if (ins.colonnes && *ins.colonnes != *colonnes)
         return false;
     ++s_executions;
@@ -389,35 +391,45 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& table, const
     std::unordered_map<std::string, std::shared_ptr<CTable_48F::Donnees>, HachageTexte,
                        std::equal_to<>>
         parCle;
-    std::string texte, cle;
+    std::vector<std::string> textes(colonnesCle.size());
+    std::vector<Parametre> parametres(colonnesCle.size());
+    std::string cle;
     int rc;
     while ((rc = sqlite3_step(tout.stmt)) == SQLITE_ROW) {
-        const int typeTexte = sqlite3_column_type(tout.stmt, iTexte);
-        const int typeEntier = sqlite3_column_type(tout.stmt, iEntier);
-        // NULL equals nothing: such a record is never found.
-        if (typeTexte == SQLITE_NULL || typeEntier == SQLITE_NULL)
-            continue;
-        // Any other kind of value would compare in ways not reproduced here.
-        if (typeTexte != SQLITE_TEXT || typeEntier != SQLITE_INTEGER)
-            return false;
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(tout.stmt, iTexte));
-        texte.assign(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(tout.stmt, iTexte)));
-        if (sansCasse) {
-            // NOCASE folds the ASCII letters only.
-            for (char& c : texte)
-                if (c >= 'A' && c <= 'Z')
-                    c = static_cast<char>(c - 'A' + 'a');
+        bool nul = false;
+        for (int c = 0; c < nbCles; ++c) {
+            const int genre = sqlite3_column_type(tout.stmt, c);
+            const auto i = static_cast<std::size_t>(c);
+            // NULL equals nothing: such a record is never found.
+            if (genre == SQLITE_NULL) {
+                nul = true;
+                break;
+            }
+            // Any other kind of value would compare in ways not reproduced here.
+            if (genres[i] == Genre::ENTIER) {
+                if (genre != SQLITE_INTEGER)
+                    return false;
+                parametres[i] = static_cast<long long>(sqlite3_column_int64(tout.stmt, c));
+                continue;
+            }
+            if (genre != SQLITE_TEXT)
+                return false;
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(tout.stmt, c));
+            textes[i].assign(t ? t : "",
+                             static_cast<std::size_t>(sqlite3_column_bytes(tout.stmt, c)));
+            if (genres[i] == Genre::SANS_CASSE)
+                plier(textes[i]);
+            parametres[i] = std::string_view(textes[i]);
         }
-        const Parametre parametres[] = {
-            std::string_view(texte),
-            static_cast<long long>(sqlite3_column_int64(tout.stmt, iEntier))};
+        if (nul)
+            continue;
         cleDe(parametres, cle);
         auto& donnees = parCle[cle];
         if (!donnees) {
             donnees = std::make_shared<CTable_48F::Donnees>();
             donnees->colonnes = colonnes;
         }
-        for (int c = 0; c < nbColonnes; ++c) {
+        for (int c = nbCles; c < nbCles + nbColonnes; ++c) {
             const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(tout.stmt, c));
             if (v)
                 donnees->valeurs.emplace_back(
@@ -430,10 +442,52 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& table, const
     if (rc != SQLITE_DONE)
         return false;
     ins.colonnes = colonnes;
+    ins.genres.clear();
+    for (Genre g : genres)
+        ins.genres += g == Genre::ENTIER ? 'i' : g == Genre::EXACT ? 'e' : 'n';
     ins.resultats.clear();
     for (auto& [k, v] : parCle)
         ins.resultats.emplace(k, std::move(v));
     return true;
+}
+
+bool ConnexionSqlite::reponduSansRequete(const Instruction& ins,
+                                         std::span<const Parametre> parametres,
+                                         CTable_48F& resultat) {
+    // A parameter of another kind than its column compares in ways the keys do not reproduce:
+    // the query then runs.
+    std::string textes[8];
+    Parametre cles[8];
+    if (ins.genres.size() != parametres.size() || parametres.size() > std::size(cles))
+        return false;
+    for (std::size_t i = 0; i < parametres.size(); ++i) {
+        const auto* texte = std::get_if<std::string_view>(&parametres[i]);
+        if ((ins.genres[i] == 'i') != (texte == nullptr))
+            return false;
+        cles[i] = parametres[i];
+        if (ins.genres[i] == 'n') {
+            textes[i].assign(*texte);
+            plier(textes[i]);
+            cles[i] = std::string_view(textes[i]);
+        }
+    }
+    cleDe(std::span<const Parametre>(cles, parametres.size()), m_cle);
+    auto trouve = ins.resultats.find(std::string_view(m_cle));
+    if (trouve != ins.resultats.end()) {
+        resultat.assigner(trouve->second);
+    } else {
+        // Every record was read: none is filed under these parameters.
+        auto aucun = std::make_shared<CTable_48F::Donnees>();
+        aucun->colonnes = ins.colonnes;
+        resultat.assigner(std::move(aucun));
+    }
+    return true;
+}
+
+void ConnexionSqlite::plier(std::string& texte) {
+    for (char& c : texte)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
 }
 
 void ConnexionSqlite::signaler(const char* operation, const std::string& detail) const {

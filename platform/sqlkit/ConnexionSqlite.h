@@ -48,16 +48,16 @@ public:
     bool executer(const std::string& sql, std::span<const Parametre> parametres,
                   CTable_48F& resultat);
 
-    // For a query "SELECT * FROM <table> WHERE <colonneTexte> = ?1 AND <colonneEntier> = ?2":
-    // reads every record of the table in one statement and files each one under the parameters
-    // that find it, so that for the rest of the read run the query is answered from memory, with
-    // the records it would give, in the same order, or with none. Only inside a read run, when
-    // the table holds at most nbMax records and its two columns compare on every record as the
-    // query would compare them (a text column compared exactly or without case, an integer
-    // column); false otherwise, and the query runs as usual. The query must then be run with
-    // its text in lower case when the column compares without case.
-    bool precharger(const std::string& sql, const std::string& table, const char* colonneTexte,
-                    const char* colonneEntier, long long nbMax);
+    // For a query that finds the records of a key, sql (its parameters ?1, ?2, ... bound to
+    // the key columns colonnesCle of the table, compared for equality): reads every record at
+    // once with sqlTout, which gives the key columns in that order and then the columns of sql,
+    // in the order sql gives the records of one key, and files each record under its key. For
+    // the rest of the read run sql is then answered from memory, with the records it would give
+    // or with none. Only inside a read run, when the table holds at most nbMax records and each
+    // key column compares on every record as the query compares it (a text column compared
+    // exactly or without case, an integer column); false otherwise, and sql runs as usual.
+    bool precharger(const std::string& sql, const std::string& sqlTout, const std::string& table,
+                    std::span<const char* const> colonnesCle, long long nbMax);
 
     const std::string& fichier() const { return m_fichier; }
 
@@ -74,8 +74,11 @@ private:
         std::string sql;
         sqlite3_stmt* stmt = nullptr; // null: could not be prepared during this run
         std::shared_ptr<const std::vector<std::string>> colonnes;
-        // The run whose results hold every record the statement can give (see precharger).
+        // The run whose results hold every record the statement can give (see precharger), and
+        // how each key column compares: 'i' an integer, 'e' a text exactly, 'n' a text without
+        // case (folded to lower case in the keys).
         unsigned long complet = 0;
+        std::string genres;
         std::unordered_map<std::string, std::shared_ptr<const CTable_48F::Donnees>, HachageTexte,
                            std::equal_to<>>
             resultats;
@@ -92,8 +95,14 @@ private:
     Instruction* instruction(const std::string& sql);
     bool lire(Instruction& instruction, std::span<const Parametre> parametres,
               CTable_48F::Donnees& donnees);
-    bool lireTout(Instruction& instruction, const std::string& table, const char* colonneTexte,
-                  const char* colonneEntier, long long nbMax);
+    bool lireTout(Instruction& instruction, const std::string& sqlTout, const std::string& table,
+                  std::span<const char* const> colonnesCle, long long nbMax);
+    // The answer of a statement whose records were all read (see precharger); false when the
+    // parameters do not allow it and the statement must run.
+    bool reponduSansRequete(const Instruction& instruction, std::span<const Parametre> parametres,
+                            CTable_48F& resultat);
+    // The ASCII letters in lower case, as SQLite's NOCASE compares them.
+    static void plier(std::string& texte);
     void signaler(const char* operation, const std::string& detail) const;
     // End of the outermost read scope: ends the transactions and drops the results kept.
     static void finirLecture();

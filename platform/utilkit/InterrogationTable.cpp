@@ -35,9 +35,14 @@ bool InterrogationTable::executeRequete(const std::string& requete,
                         .executer(*texte, parametres, m_table);
 }
 
-bool InterrogationTable::precharger(const std::string& requete, const char* colonneTexte,
-                                    const char* colonneEntier, long long nbMax) {
+bool InterrogationTable::precharger(const std::string& requete, const std::string& requeteTout,
+                                    std::span<const char* const> colonnesCle, long long nbMax) {
     const std::string* texte = texteRequete(requete);
+    if (!texte)
+        return false;
+    // Both texts come from the same kept room: the first is copied before the second is made.
+    const std::string sql = *texte;
+    texte = texteRequete(requeteTout);
     return texte && ConnexionSqlite::pour(ReglagesHote::instance().baseDefauts)
-                        .precharger(*texte, m_nomTable, colonneTexte, colonneEntier, nbMax);
+                        .precharger(sql, *texte, m_nomTable, colonnesCle, nbMax);
 }

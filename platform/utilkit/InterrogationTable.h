@@ -23,10 +23,11 @@ public:
     bool executeRequete(const std::string& requete,
                         std::span<const ConnexionSqlite::Parametre> parametres = {});
     CTable_48F& table() { return m_table; }
-    // Reads the whole table at once, so that the query (of the form ConnexionSqlite::precharger
-    // describes) is answered from memory for the rest of the read run; false when it cannot be.
-    bool precharger(const std::string& requete, const char* colonneTexte, const char* colonneEntier,
-                    long long nbMax);
+    // Reads the whole table at once with requeteTout, so that requete is answered from memory
+    // for the rest of the read run (see ConnexionSqlite::precharger; "%N" stands for the table
+    // name in both); false when it cannot be.
+    bool precharger(const std::string& requete, const std::string& requeteTout,
+                    std::span<const char* const> colonnesCle, long long nbMax);
 
 private:
     // The query text with the table name written in, or null when the name is refused.

@@ -153,11 +153,14 @@ protected:
     // Every record's values joined, for each key asked, as the query finds them.
     std::vector<std::string> reponses(const std::string& table, bool precharge,
                                       bool* prechargee = nullptr) {
-        const std::string sql = "SELECT * FROM \"" + table + "\" WHERE K = ?1 AND N = ?2";
+        const std::string nom = "\"" + table + "\"";
+        const std::string sql = "SELECT * FROM " + nom + " WHERE K = ?1 AND N = ?2 ORDER BY rowid";
         PorteeLecture lecture;
         ConnexionSqlite& c = ConnexionSqlite::pour(m_base.chemin());
         if (precharge) {
-            const bool ok = c.precharger(sql, table, "K", "N", 100);
+            static const char* const cles[] = {"K", "N"};
+            const bool ok = c.precharger(sql, "SELECT K, N, * FROM " + nom + " ORDER BY rowid",
+                                         table, cles, 100);
             if (prechargee)
                 *prechargee = ok;
         }
@@ -213,15 +216,20 @@ TEST_F(PrechargementTest, AnswersAsTheQueryDoes) {
 }
 
 TEST_F(PrechargementTest, TablesWhoseValuesCompareOtherwiseAreQueriedKeyByKey) {
-    for (const char* table : {"ESPACES", "NUMERO_TEXTE", "NUMERO_REEL", "GRANDE", "ABSENTE"}) {
+    for (const char* table : {"ESPACES", "NUMERO_REEL", "GRANDE", "ABSENTE"}) {
         SCOPED_TRACE(table);
         const std::vector<std::string> attendu = reponses(table, false);
         bool prechargee = true;
         EXPECT_EQ(reponses(table, true, &prechargee), attendu);
         EXPECT_FALSE(prechargee);
     }
+    // A number asked of a text column: that query still runs.
+    const std::vector<std::string> attendu = reponses("NUMERO_TEXTE", false);
+    EXPECT_EQ(attendu[0], "0xab/1: a");
+    EXPECT_EQ(reponses("NUMERO_TEXTE", true), attendu);
     // Outside a read run nothing is kept.
+    static const char* const cles[] = {"K", "N"};
     EXPECT_FALSE(ConnexionSqlite::pour(m_base.chemin())
-                     .precharger("SELECT * FROM \"EXACTE\" WHERE K = ?1 AND N = ?2", "EXACTE", "K",
-                                 "N", 100));
+                     .precharger("SELECT * FROM EXACTE WHERE K = ?1 AND N = ?2",
+                                 "SELECT K, N, * FROM EXACTE", "EXACTE", cles, 100));
 }

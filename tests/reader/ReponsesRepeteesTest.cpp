@@ -95,6 +95,13 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
          "DELETE FROM FAMILLE_THESAU WHERE rowid % 2 = 0;",
          false},
         {"FullCAN, no database", true, "", true},
+        {"FullCAN, large log, gaps, doubles and codes in lower case", true,
+         "DELETE FROM FULLCAN_LIBELLE WHERE rowid % 5 = 0;"
+         "INSERT INTO FULLCAN_LIBELLE SELECT VEHICULE, UCE, CODE_DEFAUT, ECU, PHRASE || ' bis'"
+         " FROM FULLCAN_LIBELLE WHERE rowid % 7 = 1;"
+         "UPDATE FULLCAN_LIBELLE SET CODE_DEFAUT = lower(CODE_DEFAUT), UCE = lower(UCE)"
+         " WHERE rowid % 3 = 0;",
+         false, 8000},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -138,11 +145,13 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
 
         EXPECT_EQ(actif.ok, inactif.ok);
         EXPECT_EQ(actif.groupes, inactif.groupes);
-        if (c.nbEnregistrements < 4096 || c.fullCAN || c.sansBase)
+        if (c.nbEnregistrements < 4096 || c.sansBase)
             EXPECT_EQ(actif.executions, inactif.executions)
                 << "the same queries reach the database";
-        else
+        else if (!c.fullCAN)
             EXPECT_EQ(inactif.executions, 1u) << "the table read once";
+        else
+            EXPECT_LE(inactif.executions, 30u) << "the labels read once, each family once";
         ASSERT_EQ(actif.evenements.size(), inactif.evenements.size());
         for (std::size_t i = 0; i < actif.evenements.size(); ++i)
             ASSERT_EQ(actif.evenements[i], inactif.evenements[i]) << "event " << i;

@@ -1,0 +1,142 @@
+#include "ReserveObjets.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HELVO_RESERVE_DIRECTE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define HELVO_RESERVE_DIRECTE 1
+#endif
+#endif
+#if !defined(HELVO_RESERVE_DIRECTE) && __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+
+namespace {
+
+constexpr std::size_t kTailleBloc = std::size_t{2} << 20;
+
+bool allocationDirecte() {
+#if defined(HELVO_RESERVE_DIRECTE)
+    return true;
+#elif defined(RUNNING_ON_VALGRIND)
+    return RUNNING_ON_VALGRIND != 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+// The head of a block, at its start; the objects follow it.
+struct ReserveObjets::Bloc {
+    Bloc* precedent;
+    Bloc* suivant;
+    void* libres;        // objects given back, linked through their first bytes
+    unsigned char* neuf; // start of the room never used yet
+    unsigned char* fin;
+    std::size_t occupes;
+    bool avecPlace; // in the list of blocks that have room
+};
+
+ReserveObjets::ReserveObjets(std::size_t taille)
+    : m_taille((std::max(taille, sizeof(void*)) + alignof(std::max_align_t) - 1) &
+               ~(alignof(std::max_align_t) - 1)),
+      m_directe(allocationDirecte()) {}
+
+ReserveObjets::Bloc* ReserveObjets::nouveauBloc() {
+    // Twice the size, so that a block can start on a boundary of its size: the block of an
+    // object is then found from the object's address.
+    void* zone = ::mmap(nullptr, 2 * kTailleBloc, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (zone == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto debut = reinterpret_cast<std::uintptr_t>(zone);
+    const std::uintptr_t aligne = (debut + kTailleBloc - 1) & ~(kTailleBloc - 1);
+    if (aligne > debut)
+        ::munmap(zone, aligne - debut);
+    const std::uintptr_t finZone = debut + 2 * kTailleBloc;
+    if (finZone > aligne + kTailleBloc)
+        ::munmap(reinterpret_cast<void*>(aligne + kTailleBloc), finZone - aligne - kTailleBloc);
+    // Without huge pages (the system may refuse them) the block works all the same.
+    ::madvise(reinterpret_cast<void*>(aligne), kTailleBloc, MADV_HUGEPAGE);
+
+    auto* bloc = new (reinterpret_cast<void*>(aligne)) Bloc{};
+    const std::size_t entete = (sizeof(Bloc) + m_taille - 1) / m_taille * m_taille;
+    bloc->neuf = reinterpret_cast<unsigned char*>(aligne) + entete;
+    bloc->fin = reinterpret_cast<unsigned char*>(aligne) + kTailleBloc;
+    return bloc;
+}
+
+void ReserveObjets::retirer(Bloc* bloc) noexcept {
+    if (bloc->precedent)
+        bloc->precedent->suivant = bloc->suivant;
+    else
+        m_avecPlace = bloc->suivant;
+    if (bloc->suivant)
+        bloc->suivant->precedent = bloc->precedent;
+    bloc->precedent = bloc->suivant = nullptr;
+    bloc->avecPlace = false;
+}
+
+void* ReserveObjets::prendre() {
+    if (m_directe)
+        return ::operator new(m_taille);
+    std::lock_guard<std::mutex> verrou(m_verrou);
+    Bloc* bloc = m_avecPlace;
+    if (!bloc) {
+        bloc = nouveauBloc();
+        bloc->avecPlace = true;
+        m_avecPlace = bloc;
+    }
+    void* objet;
+    if (bloc->libres) {
+        objet = bloc->libres;
+        bloc->libres = *static_cast<void**>(objet);
+    } else {
+        objet = bloc->neuf;
+        bloc->neuf += m_taille;
+    }
+    if (bloc->occupes++ == 0 && bloc == m_vide)
+        m_vide = nullptr;
+    if (!bloc->libres && bloc->neuf + m_taille > bloc->fin)
+        retirer(bloc);
+    return objet;
+}
+
+void ReserveObjets::rendre(void* objet) noexcept {
+    if (!objet)
+        return;
+    if (m_directe) {
+        ::operator delete(objet);
+        return;
+    }
+    std::lock_guard<std::mutex> verrou(m_verrou);
+    auto* bloc =
+        reinterpret_cast<Bloc*>(reinterpret_cast<std::uintptr_t>(objet) & ~(kTailleBloc - 1));
+    *static_cast<void**>(objet) = bloc->libres;
+    bloc->libres = objet;
+    if (--bloc->occupes == 0 && bloc != m_vide) {
+        // One empty block is kept, so that an object made and freed over and over does not map
+        // and unmap a block each time.
+        if (m_vide) {
+            if (m_vide->avecPlace)
+                retirer(m_vide);
+            ::munmap(m_vide, kTailleBloc);
+        }
+        m_vide = bloc;
+    }
+    if (!bloc->avecPlace) {
+        bloc->avecPlace = true;
+        bloc->precedent = nullptr;
+        bloc->suivant = m_avecPlace;
+        if (m_avecPlace)
+            m_avecPlace->precedent = bloc;
+        m_avecPlace = bloc;
+    }
+}

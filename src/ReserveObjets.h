@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+
+// Room for many small objects of one size, taken from blocks of 2 MiB that the kernel may back
+// with huge pages: a log of 65,535 records makes as many events, and faulting their memory in
+// page by page costs more than decoding them. A block is mapped when needed, filled from its
+// start as objects come, and unmapped as soon as it holds none.
+//
+// Under a sanitizer or valgrind every object gets its own block from the global allocator, so
+// that those tools still see each one.
+class ReserveObjets {
+public:
+    explicit ReserveObjets(std::size_t taille);
+    ~ReserveObjets() = default;
+    ReserveObjets(const ReserveObjets&) = delete;
+    ReserveObjets& operator=(const ReserveObjets&) = delete;
+
+    // Room for one object of the size given at construction; throws std::bad_alloc.
+    void* prendre();
+    // Gives back the room of an object taken from this reserve (null is ignored).
+    void rendre(void* objet) noexcept;
+
+private:
+    struct Bloc;
+
+    Bloc* nouveauBloc();
+    void retirer(Bloc* bloc) noexcept;
+
+    const std::size_t m_taille;
+    const bool m_directe;
+    std::mutex m_verrou;
+    // The blocks that still have room, most recent first.
+    Bloc* m_avecPlace = nullptr;
+    // The one block kept while it holds no object.
+    Bloc* m_vide = nullptr;
+};
