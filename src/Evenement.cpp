@@ -13,18 +13,22 @@ constexpr long kPhraseValeurInvalide = 8874;
 constexpr long kPhraseUniteKm = 2957;
 const char* const kDicoPrincipal = "DIAGPH";
 
-// Upper-case hexadecimal digits, zero-padded to the width given, as "%0*X" prints them.
-std::string hexa(unsigned int valeur, std::size_t largeur) {
+// Writes into texte the upper-case hexadecimal digits of the value, zero-padded to the width
+// given, as "%0*X" prints them, after the prefix character when there is one.
+void hexa(std::string& texte, unsigned int valeur, std::size_t largeur, char prefixe = 0) {
     static const char chiffres[] = "0123456789ABCDEF";
-    char texte[2 * sizeof(unsigned int)];
-    std::size_t n = sizeof texte;
+    char tampon[1 + 2 * sizeof(unsigned int)];
+    char* fin = tampon + sizeof tampon;
+    char* debut = fin;
     do {
-        texte[--n] = chiffres[valeur & 0xFu];
+        *--debut = chiffres[valeur & 0xFu];
         valeur >>= 4;
     } while (valeur != 0);
-    std::string resultat(largeur > sizeof texte - n ? largeur - (sizeof texte - n) : 0, '0');
-    resultat.append(texte + n, sizeof texte - n);
-    return resultat;
+    while (static_cast<std::size_t>(fin - debut) < largeur && debut > tampon + 1)
+        *--debut = '0';
+    if (prefixe)
+        *--debut = prefixe;
+    texte.assign(debut, static_cast<std::size_t>(fin - debut));
 }
 
 // The letter of a FullCAN code shown with a letter, from its two top bits.
@@ -190,16 +194,15 @@ void Evenement::codeFullCan(unsigned short p_code, unsigned char p_octetUCE,
                             const TypeCalculateur p_type) {
     m_octetUCE = p_octetUCE;
     m_codeBrut = p_code;
-    m_codeDefautFormate = "";
     m_typeCalculateur = p_type;
-    m_codeDefaut = hexa(p_code, 4);
+    hexa(m_codeDefaut, p_code, 4);
     if (p_type == CALCULATEUR_CODE_LETTRE) {
-        m_codeUCE = hexa(p_octetUCE & 0x9Fu, 2);
-        m_codeDefautFormate = lettreCode(p_code) + hexa(p_code & 0x3FFFu, 3);
+        hexa(m_codeUCE, p_octetUCE & 0x9Fu, 2);
+        hexa(m_codeDefautFormate, p_code & 0x3FFFu, 3, lettreCode(p_code));
     } else {
-        m_codeUCE = hexa(p_octetUCE & 0xBFu, 2);
+        hexa(m_codeUCE, p_octetUCE & 0xBFu, 2);
         m_typeDefaut = (p_code & 0x8000u) ? 1 : 2;
-        m_codeDefautFormate = hexa(p_code & 0x0FFFu, 4);
+        hexa(m_codeDefautFormate, p_code & 0x0FFFu, 4);
     }
 }
 

@@ -199,8 +199,8 @@ private:
     // The key of a FullCAN lookup: the fault code (four hexadecimal digits) and the unit code
     // (two) that the event holds before it, the only inputs that vary within a load.
     static bool cleFullCan(const Evenement& evenement, std::uint32_t& cle) {
-        const std::string code = evenement.codeDefaut();
-        const std::string uce = evenement.codeUCE();
+        const std::string& code = evenement.vueCodeDefaut();
+        const std::string& uce = evenement.vueCodeUCE();
         unsigned valeurCode = 0, valeurUCE = 0;
         if (code.size() != 4 || uce.size() != 2 ||
             std::from_chars(code.data(), code.data() + 4, valeurCode, 16).ptr != code.data() + 4 ||
