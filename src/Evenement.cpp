@@ -111,10 +111,10 @@ char Evenement::groupe() const {
     return m_groupe;
 }
 std::string Evenement::libelleDefaut() const {
-    return m_libelleDefaut;
+    return vueLibelleDefaut();
 }
 std::string Evenement::libelleUCE() const {
-    return m_libelleUCE;
+    return vueLibelleUCE();
 }
 std::string Evenement::codeDefaut() const {
     return m_codeDefaut;
@@ -154,11 +154,25 @@ void Evenement::groupe(const char p_groupe) {
     m_groupe = p_groupe;
 }
 // The text setters move in the copy that their by-value parameter already is.
+const std::string& Evenement::texteVide() {
+    static const std::string vide;
+    return vide;
+}
+
+void Evenement::libelleDefautPartage(TextePartage p_libelle) {
+    m_libelleDefaut = p_libelle && !p_libelle->empty() ? std::move(p_libelle) : nullptr;
+}
+void Evenement::libelleUCEPartage(TextePartage p_libelle) {
+    m_libelleUCE = p_libelle && !p_libelle->empty() ? std::move(p_libelle) : nullptr;
+}
+
 void Evenement::libelleDefaut(std::string p_libelle) {
-    m_libelleDefaut = std::move(p_libelle);
+    m_libelleDefaut =
+        p_libelle.empty() ? nullptr : std::make_shared<const std::string>(std::move(p_libelle));
 }
 void Evenement::libelleUCE(std::string p_libelle) {
-    m_libelleUCE = std::move(p_libelle);
+    m_libelleUCE =
+        p_libelle.empty() ? nullptr : std::make_shared<const std::string>(std::move(p_libelle));
 }
 void Evenement::codeDefaut(std::string p_code) {
     m_codeDefaut = std::move(p_code);
@@ -221,10 +235,10 @@ bool Evenement::compare(const Evenement& autre) const {
 bool Evenement::operator==(const Evenement& autre) const {
     // Contexts compare by address; the shown code follows from the raw one and takes no part.
     return m_numLID == autre.m_numLID && m_numAbsolu == autre.m_numAbsolu &&
-           m_groupe == autre.m_groupe && m_libelleDefaut == autre.m_libelleDefaut &&
+           m_groupe == autre.m_groupe && vueLibelleDefaut() == autre.vueLibelleDefaut() &&
            m_codeDefaut == autre.m_codeDefaut && m_codeUCE == autre.m_codeUCE &&
            m_apparition == autre.m_apparition && m_disparition == autre.m_disparition &&
-           m_libelleUCE == autre.m_libelleUCE && m_codeBrut == autre.m_codeBrut &&
+           vueLibelleUCE() == autre.vueLibelleUCE() && m_codeBrut == autre.m_codeBrut &&
            m_octetUCE == autre.m_octetUCE && m_typeEvenement == autre.m_typeEvenement &&
            m_typeCalculateur == autre.m_typeCalculateur && m_typeDefaut == autre.m_typeDefaut &&
            m_kmDefaut == autre.m_kmDefaut;

@@ -137,7 +137,7 @@ public:
             const Classique& r = m_classiques[static_cast<std::size_t>(m_indexClassique[cle])];
             evenement.groupe(r.groupe);
             evenement.codeDefaut(r.code);
-            evenement.libelleDefaut(r.libelle);
+            evenement.libelleDefautPartage(r.libelle);
             return;
         }
         const unsigned long echecs = ConnexionSqlite::nombreEchecs();
@@ -148,7 +148,7 @@ public:
             m_indexClassique.assign(kNbCles, -1);
         m_indexClassique[cle] = static_cast<int>(m_classiques.size());
         m_classiques.push_back(
-            {evenement.groupe(), evenement.codeDefaut(), evenement.libelleDefaut()});
+            {evenement.groupe(), evenement.codeDefaut(), evenement.libelleDefautPartage()});
     }
 
     void fullCAN(JddObj& jdd, Evenement& evenement, const std::string& nomVehicule,
@@ -167,27 +167,27 @@ public:
         if (trouve != m_fullCan.end()) {
             const FullCan& r = trouve->second;
             evenement.codeUCE(r.codeUCE);
-            evenement.libelleDefaut(r.libelle);
-            evenement.libelleUCE(r.libelleUCE);
+            evenement.libelleDefautPartage(r.libelle);
+            evenement.libelleUCEPartage(r.libelleUCE);
             return;
         }
         const unsigned long echecs = ConnexionSqlite::nombreEchecs();
         jdd.recupererInformationsTableFullCAN(evenement, nomVehicule, assoc);
         if (ConnexionSqlite::nombreEchecs() != echecs)
             return;
-        m_fullCan.emplace(
-            cle, FullCan{evenement.libelleDefaut(), evenement.libelleUCE(), evenement.codeUCE()});
+        m_fullCan.emplace(cle, FullCan{evenement.libelleDefautPartage(),
+                                       evenement.libelleUCEPartage(), evenement.codeUCE()});
     }
 
 private:
     struct Classique {
         char groupe;
         std::string code;
-        std::string libelle;
+        Evenement::TextePartage libelle;
     };
     struct FullCan {
-        std::string libelle;
-        std::string libelleUCE;
+        Evenement::TextePartage libelle;
+        Evenement::TextePartage libelleUCE;
         std::string codeUCE;
     };
 

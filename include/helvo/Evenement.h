@@ -5,6 +5,7 @@
 #include <owl/TArrayAsVector.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 // One event of the fault log: the appearance or disappearance of a fault, with its contexts.
@@ -39,8 +40,10 @@ public:
     std::string codeUCE() const;
     std::string codeDefautFormate() const;
     // The same texts without a copy, for readers that walk the whole log.
-    const std::string& vueLibelleDefaut() const { return m_libelleDefaut; }
-    const std::string& vueLibelleUCE() const { return m_libelleUCE; }
+    const std::string& vueLibelleDefaut() const {
+        return m_libelleDefaut ? *m_libelleDefaut : texteVide();
+    }
+    const std::string& vueLibelleUCE() const { return m_libelleUCE ? *m_libelleUCE : texteVide(); }
     const std::string& vueCodeDefaut() const { return m_codeDefaut; }
     const std::string& vueCodeUCE() const { return m_codeUCE; }
     const std::string& vueCodeDefautFormate() const { return m_codeDefautFormate; }
@@ -64,6 +67,14 @@ public:
     void apparition(const ValeursContexte* contexte);
     void disparition(const ValeursContexte* contexte);
 
+    // The labels as texts that events of the same fault share (a copy of an event shares them
+    // too: they never change, a setter gives the event a text of its own). Null for "".
+    using TextePartage = std::shared_ptr<const std::string>;
+    const TextePartage& libelleDefautPartage() const { return m_libelleDefaut; }
+    const TextePartage& libelleUCEPartage() const { return m_libelleUCE; }
+    void libelleDefautPartage(TextePartage p_libelle);
+    void libelleUCEPartage(TextePartage p_libelle);
+
     // Fills the FullCAN code fields from the raw code, the raw unit byte and the unit type.
     void codeFullCan(unsigned short p_code, unsigned char p_octetUCE, const TypeCalculateur p_type);
     // The mileage text of a FullCAN event.
@@ -79,6 +90,7 @@ private:
     ValeursContexte* copieContexte(const ValeursContexte* contexte);
     void libererContexte(ValeursContexte* contexte);
     ValeursContexte* enPlace() { return reinterpret_cast<ValeursContexte*>(m_place); }
+    static const std::string& texteVide();
 
     // Small fields first, so that the event wastes no room between them.
     int m_numLID;
@@ -90,8 +102,8 @@ private:
     char m_groupe;
     unsigned char m_octetUCE;
     unsigned long m_kmDefaut;
-    std::string m_libelleDefaut;
-    std::string m_libelleUCE;
+    TextePartage m_libelleDefaut;
+    TextePartage m_libelleUCE;
     std::string m_codeDefaut;
     std::string m_codeUCE;
     std::string m_codeDefautFormate;

@@ -360,3 +360,29 @@ TEST(Evenement, EqualityAndCompare) {
 }
 
 } // namespace
+
+namespace {
+// Events of one fault share their label texts; each still behaves as if it had its own.
+TEST(Evenement, SharedLabelsStayEachEventsOwn) {
+    Evenement a;
+    a.libelleDefaut("@P100-DIAGPH");
+    a.libelleUCE("@P200-DIAGPH");
+    Evenement b;
+    b.libelleDefautPartage(a.libelleDefautPartage());
+    b.libelleUCEPartage(a.libelleUCEPartage());
+    Evenement c(a);
+    EXPECT_EQ(b.libelleDefautPartage(), a.libelleDefautPartage());
+    EXPECT_EQ(c.vueLibelleUCE(), "@P200-DIAGPH");
+    a.libelleDefaut("@P101-DIAGPH");
+    EXPECT_EQ(a.libelleDefaut(), "@P101-DIAGPH");
+    EXPECT_EQ(b.libelleDefaut(), "@P100-DIAGPH");
+    EXPECT_EQ(c.libelleDefaut(), "@P100-DIAGPH");
+    EXPECT_EQ(b.libelleUCE(), "@P200-DIAGPH");
+    EXPECT_TRUE(b == c);
+    b.libelleDefautPartage(nullptr);
+    b.libelleUCE("");
+    EXPECT_EQ(b.libelleDefaut(), "");
+    EXPECT_EQ(b.vueLibelleUCE(), "");
+    EXPECT_EQ(b.libelleDefautPartage(), nullptr);
+}
+} // namespace
