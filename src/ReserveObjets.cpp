@@ -49,6 +49,10 @@ ReserveObjets::ReserveObjets(std::size_t taille)
                ~(alignof(std::max_align_t) - 1)),
       m_directe(allocationDirecte()) {}
 
+std::size_t ReserveObjets::entete() const {
+    return (sizeof(Bloc) + m_taille - 1) / m_taille * m_taille;
+}
+
 ReserveObjets::Bloc* ReserveObjets::nouveauBloc() {
     // Twice the size, so that a block can start on a boundary of its size: the block of an
     // object is then found from the object's address.
@@ -67,8 +71,7 @@ ReserveObjets::Bloc* ReserveObjets::nouveauBloc() {
     ::madvise(reinterpret_cast<void*>(aligne), kTailleBloc, MADV_HUGEPAGE);
 
     auto* bloc = new (reinterpret_cast<void*>(aligne)) Bloc{};
-    const std::size_t entete = (sizeof(Bloc) + m_taille - 1) / m_taille * m_taille;
-    bloc->neuf = reinterpret_cast<unsigned char*>(aligne) + entete;
+    bloc->neuf = reinterpret_cast<unsigned char*>(aligne) + entete();
     bloc->fin = reinterpret_cast<unsigned char*>(aligne) + kTailleBloc;
     return bloc;
 }
@@ -130,7 +133,14 @@ void ReserveObjets::rendre(void* objet) noexcept {
             ::munmap(m_vide, kTailleBloc);
         }
         m_vide = bloc;
+        // Filled again from its start, in order, rather than through the objects freed.
+        bloc->libres = nullptr;
+        bloc->neuf = reinterpret_cast<unsigned char*>(bloc) + entete();
     }
+    remettre(bloc);
+}
+
+void ReserveObjets::remettre(Bloc* bloc) noexcept {
     if (!bloc->avecPlace) {
         bloc->avecPlace = true;
         bloc->precedent = nullptr;

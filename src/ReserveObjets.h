@@ -27,6 +27,10 @@ private:
 
     Bloc* nouveauBloc();
     void retirer(Bloc* bloc) noexcept;
+    // Puts a block that has room again in the list of those that have.
+    void remettre(Bloc* bloc) noexcept;
+    // The room the head of a block takes, a whole number of objects.
+    std::size_t entete() const;
 
     const std::size_t m_taille;
     const bool m_directe;

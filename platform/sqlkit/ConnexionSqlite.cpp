@@ -363,10 +363,13 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
             return false;
     }
 
+    long long nbEnregistrements = 0;
     {
         Instant compte(m_base, "SELECT count(*) FROM " + SqlQuery::citerIdentifiant(table));
-        if (!compte.stmt || sqlite3_step(compte.stmt) != SQLITE_ROW ||
-            sqlite3_column_int64(compte.stmt, 0) > nbMax)
+        if (!compte.stmt || sqlite3_step(compte.stmt) != SQLITE_ROW)
+            return false;
+        nbEnregistrements = sqlite3_column_int64(compte.stmt, 0);
+        if (nbEnregistrements > nbMax)
             return false;
     }
     Instant tout(m_base, sqlTout);
@@ -388,9 +391,8 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
         return false;
     ++s_executions;
 
-    std::unordered_map<std::string, std::shared_ptr<CTable_48F::Donnees>, HachageTexte,
-                       std::equal_to<>>
-        parCle;
+    decltype(ins.resultats) parCle;
+    parCle.reserve(static_cast<std::size_t>(nbEnregistrements));
     std::vector<std::string> textes(colonnesCle.size());
     std::vector<Parametre> parametres(colonnesCle.size());
     std::string cle;
@@ -424,11 +426,15 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
         if (nul)
             continue;
         cleDe(parametres, cle);
-        auto& donnees = parCle[cle];
-        if (!donnees) {
-            donnees = std::make_shared<CTable_48F::Donnees>();
-            donnees->colonnes = colonnes;
+        auto [place, nouvelle] = parCle.try_emplace(cle);
+        if (nouvelle) {
+            auto faites = std::make_shared<CTable_48F::Donnees>();
+            faites->colonnes = colonnes;
+            faites->valeurs.reserve(static_cast<std::size_t>(nbColonnes));
+            place->second = std::move(faites);
         }
+        // Made just above, not const: the results are handed out only once complete.
+        auto* donnees = const_cast<CTable_48F::Donnees*>(place->second.get());
         for (int c = nbCles; c < nbCles + nbColonnes; ++c) {
             const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(tout.stmt, c));
             if (v)
@@ -445,9 +451,7 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
     ins.genres.clear();
     for (Genre g : genres)
         ins.genres += g == Genre::ENTIER ? 'i' : g == Genre::EXACT ? 'e' : 'n';
-    ins.resultats.clear();
-    for (auto& [k, v] : parCle)
-        ins.resultats.emplace(k, std::move(v));
+    ins.resultats.swap(parCle);
     return true;
 }
 
