@@ -82,8 +82,24 @@ bool TableDefautJDD::precharger(long long nbMax) {
     return InterrogationTable::precharger(kRequetePreparee, kRequeteTout, cles, nbMax);
 }
 
+const std::string& TableDefautJDD::requete() const {
+    if (!m_requete) {
+        std::string requete = kRequeteTexte;
+        std::string lid = "0x";
+        char hexa[2 * sizeof(unsigned int)];
+        const auto fin =
+            std::to_chars(hexa, hexa + sizeof hexa, static_cast<unsigned int>(m_requeteLID), 16)
+                .ptr;
+        lid.append(hexa, fin);
+        SqlQuery::remplacer(requete, "%N", nomTable());
+        SqlQuery::remplacer(requete, "%L", lid);
+        SqlQuery::remplacer(requete, "%A", toString(m_requeteAbsolu));
+        m_requete = std::move(requete);
+    }
+    return *m_requete;
+}
+
 bool TableDefautJDD::fixeInfoDefaut(const int& numLID, const int& numAbsolu) {
-    std::string requete = kRequeteTexte;
     // "0x" and the LID as "%x" prints it: lower case, no leading zeros.
     char lidTexte[2 + 2 * sizeof(unsigned int)] = {'0', 'x'};
     const auto fin = std::to_chars(lidTexte + 2, lidTexte + sizeof lidTexte,
@@ -92,11 +108,11 @@ bool TableDefautJDD::fixeInfoDefaut(const int& numLID, const int& numAbsolu) {
     const std::string_view hexa(lidTexte + 2, static_cast<std::size_t>(fin - lidTexte - 2));
     DebugStream::acqFlux(kSource) << "TableDefautJDD::fixeInfoDefaut : numero LID " << numLID
                                   << " en hexa : " << hexa << std::endl;
-    const std::string lid(lidTexte, fin);
-    SqlQuery::remplacer(requete, "%N", nomTable());
-    SqlQuery::remplacer(requete, "%L", lid);
-    SqlQuery::remplacer(requete, "%A", toString(numAbsolu));
-    m_requete = std::move(requete);
+    const std::string_view lid(lidTexte, static_cast<std::size_t>(fin - lidTexte));
+    // The text is written only when asked for.
+    m_requeteLID = numLID;
+    m_requeteAbsolu = numAbsolu;
+    m_requete.reset();
 
     const ConnexionSqlite::Parametre parametres[] = {std::string_view(lid),
                                                      static_cast<long long>(numAbsolu)};

@@ -2,6 +2,7 @@
 
 #include <utilkit/InterrogationTable.h>
 
+#include <optional>
 #include <string>
 
 // The record of one fault of the classic fault table, by LID and absolute number. The record
@@ -26,7 +27,7 @@ public:
 
     // The query text of the last load, with the table name, the LID and the absolute number
     // written in; the query that runs binds the two numbers as parameters.
-    const std::string& requete() const { return m_requete; }
+    const std::string& requete() const;
 
 private:
     bool cleChargee(const int& numLID, const int& numAbsolu) const {
@@ -39,5 +40,7 @@ private:
     std::string m_famille;
     std::string m_phrase;
     char m_groupe = 0;
-    std::string m_requete;
+    int m_requeteLID = 0;
+    int m_requeteAbsolu = 0;
+    mutable std::optional<std::string> m_requete = std::string();
 };
