@@ -111,9 +111,9 @@ bool ouvrir(TFile& fichier, const std::string& chemin) {
 // a failed query touched is not kept, so the next event of that fault asks again, as it would.
 //
 // A large log names so many faults that one query per fault costs more than reading the whole
-// fault table once, as long as the table is small next to the log: the table is then read at the
-// first lookup, and the lookups of the load are answered from what was read, exactly as the
-// queries would answer them.
+// fault table once, as long as the table is not too large for the log: the table is then read
+// once, and the lookups of the load are answered from what was read, exactly as the queries
+// would answer them.
 class ReponsesChargement {
 public:
     explicit ReponsesChargement(unsigned int nbEnregistrements)
@@ -124,11 +124,7 @@ public:
             jdd.recupererInformationsTable(evenement);
             return;
         }
-        if (!m_prechargementTente) {
-            m_prechargementTente = true;
-            if (m_nbEnregistrements >= kSeuilPrechargement)
-                TableDefautJDD(jdd.nomTable()).precharger(m_nbEnregistrements / 4);
-        }
+
         const std::size_t cle = cleApparition(evenement.numLID(), evenement.numAbsolu());
         // Keys outside one byte each are not the reader's and are not kept.
         const bool cleSure = evenement.numLID() >= 0 && evenement.numLID() <= 0xFF &&
@@ -140,6 +136,8 @@ public:
             evenement.libelleDefautPartage(r.libelle);
             return;
         }
+        if (const long long nbMax = tableAPrecharger())
+            TableDefautJDD(jdd.nomTable()).precharger(nbMax);
         const unsigned long echecs = ConnexionSqlite::nombreEchecs();
         jdd.recupererInformationsTable(evenement);
         if (!cleSure || ConnexionSqlite::nombreEchecs() != echecs)
@@ -158,11 +156,7 @@ public:
             jdd.recupererInformationsTableFullCAN(evenement, nomVehicule, assoc);
             return;
         }
-        if (!m_prechargementTente) {
-            m_prechargementTente = true;
-            if (m_nbEnregistrements >= kSeuilPrechargement)
-                FDB_JDD::prechargerLibelles(m_nbEnregistrements / 4);
-        }
+
         const auto trouve = m_fullCan.find(cle);
         if (trouve != m_fullCan.end()) {
             const FullCan& r = trouve->second;
@@ -171,6 +165,8 @@ public:
             evenement.libelleUCEPartage(r.libelleUCE);
             return;
         }
+        if (const long long nbMax = tableAPrecharger())
+            FDB_JDD::prechargerLibelles(nbMax);
         const unsigned long echecs = ConnexionSqlite::nombreEchecs();
         jdd.recupererInformationsTableFullCAN(evenement, nomVehicule, assoc);
         if (ConnexionSqlite::nombreEchecs() != echecs)
@@ -210,11 +206,26 @@ private:
         return true;
     }
 
-    // Logs from this many records on read the whole fault table when it holds at most a
-    // quarter as many records as the log.
+    // Before a lookup that no stored answer gives: at most how many records the fault table
+    // may hold to be read at once now, 0 for no attempt. Logs from kSeuilPrechargement records
+    // on read it at their first lookup when it holds at most a quarter as many records as the
+    // log; after that, once the lookups made cost about as much as reading it would (one
+    // query costs about as much as reading five records), checked each time their number
+    // doubles.
+    long long tableAPrecharger() {
+        const unsigned int n = m_recherches++;
+        if (m_nbEnregistrements < kSeuilPrechargement)
+            return 0;
+        if (n == 0)
+            return m_nbEnregistrements / 4;
+        if (n >= 256 && (n & (n - 1)) == 0)
+            return 5LL * n;
+        return 0;
+    }
+
     static constexpr unsigned int kSeuilPrechargement = 4096;
     const unsigned int m_nbEnregistrements;
-    bool m_prechargementTente = false;
+    unsigned int m_recherches = 0;
     // By cleApparition, the position of the answer in m_classiques, -1 when none.
     std::vector<int> m_indexClassique;
     std::vector<Classique> m_classiques;

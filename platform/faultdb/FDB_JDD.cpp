@@ -30,6 +30,8 @@ void FDB_JDD::prechargerLibelles(long long nbMax) {
         return;
     s_runPrechargement = PorteeLecture::numero();
     s_nbMax = nbMax;
+    // A new bound is tried at the next lookup of each kind.
+    s_tente[0] = s_tente[1] = 0;
 }
 
 void FDB_JDD::precharger(bool parECU) const {

@@ -22,9 +22,9 @@ public:
                                       const std::string& nomVehicule, long& nbLibelles,
                                       bool libelleUnique, const std::string& nomECU);
 
-    // From now to the end of the current read run, the labels table is read at once, at the
-    // first lookup of each kind (with or without an ECU name), when it holds at most nbMax
-    // records: the lookups are then answered from memory (see ConnexionSqlite::precharger).
+    // In the current read run, the labels table is read at once at the next lookup of each
+    // kind (with or without an ECU name) when it holds at most nbMax records: the lookups are
+    // then answered from memory (see ConnexionSqlite::precharger).
     static void prechargerLibelles(long long nbMax);
 
 private:

@@ -68,6 +68,9 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
         bool sansBase;
         // A log this large reads the whole classic table at once when the debug stream is off.
         unsigned int nbEnregistrements = 3000;
+        unsigned int nbDefauts = 300;
+        // Lookups that still query the database one by one before the table is read at once.
+        unsigned long avantLecture = 0;
     };
     const Cas cas[] = {
         {"classic", false, "", false},
@@ -86,6 +89,8 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
          "UPDATE JDD_GENERE SET LID = upper(LID) WHERE rowid % 3 = 0;",
          false, 8000},
         {"classic, large log, no database", false, "", true, 8000},
+        // Too large a table to read at the first lookup, read once 512 lookups have run.
+        {"classic, large log, many faults", false, "", false, 9000, 2400, 512},
         {"FullCAN", true, "", false},
         {"FullCAN, gaps and doubles", true,
          "DELETE FROM FULLCAN_LIBELLE WHERE rowid % 5 = 0;"
@@ -109,7 +114,7 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
         ParametresGenerateur p;
         p.fullCAN = c.fullCAN;
         p.nbEnregistrements = c.nbEnregistrements;
-        p.nbDefauts = 300;
+        p.nbDefauts = c.nbDefauts;
         p.partSatellites = 0.3;
         std::string erreur;
         const std::string base = env.dossier() + "/generee.db";
@@ -149,7 +154,7 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
             EXPECT_EQ(actif.executions, inactif.executions)
                 << "the same queries reach the database";
         else if (!c.fullCAN)
-            EXPECT_EQ(inactif.executions, 1u) << "the table read once";
+            EXPECT_EQ(inactif.executions, c.avantLecture + 1) << "the table read once";
         else
             EXPECT_LE(inactif.executions, 30u) << "the labels read once, each family once";
         ASSERT_EQ(actif.evenements.size(), inactif.evenements.size());
