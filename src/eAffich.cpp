@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,20 +51,18 @@ std::string textePhrase(long numero) {
     return CThesauRes(numero, DICO).GetText();
 }
 
-// Display texts of the labels met in one list: a fault's label is rendered once, however many of
-// its events the list holds, and its rows share the text.
-class TextesAffiches {
-public:
-    const AffichageJDD::TextePartage& texte(const std::string& code) {
-        auto it = m_textes.find(code);
-        if (it == m_textes.end())
-            it = m_textes.emplace(code, AffichageJDD::partager(GetDisplayText(code))).first;
-        return it->second;
-    }
+// The events of a long log lie scattered on the heap, and a list reads each of them once: asking
+// for the event a few places ahead in the walk hides most of the wait for memory.
+constexpr std::size_t AVANCE_LECTURE = 8;
 
-private:
-    std::unordered_map<std::string, AffichageJDD::TextePartage> m_textes;
-};
+void lireBientot(const TableauEvenements& p_evenements, std::size_t i) {
+    const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
+    if (!e)
+        return;
+    const char* octets = reinterpret_cast<const char*>(e);
+    for (std::size_t o = 0; o < sizeof(Evenement); o += 64)
+        __builtin_prefetch(octets + o);
+}
 
 // The screens show the fault and unit types as 1 or 2.
 int typeAffiche(int valeur) {
@@ -71,16 +70,16 @@ int typeAffiche(int valeur) {
 }
 
 // What identifies a fault in the lists by quantity: the fields that TriQuantite::operator==
-// compares.
+// compares. The codes are views of the event's own texts, which outlive the grouping.
 struct CleDefaut {
     int numLID;
     int numAbsolu;
-    std::string codeDefaut;
-    std::string codeUCE;
+    std::string_view codeDefaut;
+    std::string_view codeUCE;
 
     explicit CleDefaut(const Evenement& e)
-        : numLID(e.numLID()), numAbsolu(e.numAbsolu()), codeDefaut(e.codeDefaut()),
-          codeUCE(e.codeUCE()) {}
+        : numLID(e.numLID()), numAbsolu(e.numAbsolu()), codeDefaut(e.vueCodeDefaut()),
+          codeUCE(e.vueCodeUCE()) {}
     bool operator==(const CleDefaut&) const = default;
 };
 
@@ -91,8 +90,8 @@ struct HachageCleDefaut {
             h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         };
         melanger(std::hash<int>{}(c.numAbsolu));
-        melanger(std::hash<std::string>{}(c.codeDefaut));
-        melanger(std::hash<std::string>{}(c.codeUCE));
+        melanger(std::hash<std::string_view>{}(c.codeDefaut));
+        melanger(std::hash<std::string_view>{}(c.codeUCE));
         return h;
     }
 };
@@ -111,7 +110,9 @@ void regrouper(TableauTriQuantite& p_tableau, const TableauEvenements& p_eveneme
         if (p_tableau[i].evenement())
             lignes.try_emplace(CleDefaut(*p_tableau[i].evenement()), i);
 
-    for (Evenement* e : p_evenements) {
+    for (std::size_t i = 0; i < p_evenements.size(); ++i) {
+        lireBientot(p_evenements, i + AVANCE_LECTURE);
+        Evenement* e = p_evenements[i];
         if (!e)
             continue;
         if (p_comptage == Comptage::APPARITIONS && !e->apparition())
@@ -187,8 +188,8 @@ bool TriQuantite::operator==(const TriQuantite& autre) const {
         return false;
     return m_evenement->numLID() == autre.m_evenement->numLID() &&
            m_evenement->numAbsolu() == autre.m_evenement->numAbsolu() &&
-           m_evenement->codeDefaut() == autre.m_evenement->codeDefaut() &&
-           m_evenement->codeUCE() == autre.m_evenement->codeUCE();
+           m_evenement->vueCodeDefaut() == autre.m_evenement->vueCodeDefaut() &&
+           m_evenement->vueCodeUCE() == autre.m_evenement->vueCodeUCE();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -330,14 +331,22 @@ EtatAutomateJdd::EtatAutomate EtatAfficherChrono::activer(DonneesAutomateJdd& do
 
 void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
                                        const TableauEvenements& p_evenements) {
-    // A row waits for the appearance count of its fault, known once every event was met. What
-    // the row needs is read from its event in the same walk that counts, so that each event is
-    // read once.
+    // The rows of one fault (LID, absolute number and label) differ only in the contexts of their
+    // event: each is a copy of a model row filled once for the fault, and shares its texts. The
+    // models wait for the appearance count of their LID and absolute number, known once every
+    // event was met; what a row needs of its event is kept in the walk that counts, so that each
+    // event is read once.
+    struct Modele {
+        const std::string* libelle; // the label of the first event of the model, as stored
+        AffichageJDD ligne;
+    };
+    struct Defaut {
+        unsigned int apparitions = 0;
+        std::vector<Modele> modeles; // nearly always one
+    };
     struct Ligne {
-        int numLID;
-        int numAbsolu;
-        const AffichageJDD::TextePartage* libelle;
-        const unsigned int* apparitions;
+        const Defaut* defaut;
+        std::size_t modele;
         unsigned long kmApparition;
         unsigned long kmDisparition;
         bool apparu;
@@ -345,30 +354,41 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
     };
     std::vector<Ligne> lignes;
     lignes.reserve(p_evenements.size());
-    // Elements of an unordered_map stay where they are when it grows: rows point at them.
-    std::unordered_map<std::uint64_t, unsigned int> apparitions;
-    TextesAffiches textes;
-    for (const Evenement* e : p_evenements) {
+    // Elements of an unordered_map stay where they are when it grows: lines point at them.
+    std::unordered_map<std::uint64_t, Defaut> defauts;
+    for (std::size_t i = 0; i < p_evenements.size(); ++i) {
+        lireBientot(p_evenements, i + AVANCE_LECTURE);
+        const Evenement* e = p_evenements[i];
         if (!e)
             continue;
         const ValeursContexte* apparition = e->apparition();
         const ValeursContexte* disparition = e->disparition();
-        unsigned int& compte = apparitions[cleLidAbsolu(*e)];
+        Defaut& defaut = defauts[cleLidAbsolu(*e)];
         if (apparition)
-            ++compte;
-        lignes.push_back({e->numLID(), e->numAbsolu(), &textes.texte(e->libelleDefaut()), &compte,
-                          apparition ? apparition->km() : 0, disparition ? disparition->km() : 0,
-                          apparition != nullptr, disparition != nullptr});
+            ++defaut.apparitions;
+        const std::string& libelle = e->vueLibelleDefaut();
+        std::size_t modele = 0;
+        while (modele < defaut.modeles.size() && *defaut.modeles[modele].libelle != libelle)
+            ++modele;
+        if (modele == defaut.modeles.size()) {
+            AffichageJDD ligne;
+            ligne.numLID(e->numLID());
+            ligne.numAbsolu(e->numAbsolu());
+            ligne.libelleDefaut(GetDisplayText(libelle));
+            defaut.modeles.push_back({&libelle, std::move(ligne)});
+        }
+        lignes.push_back({&defaut, modele, apparition ? apparition->km() : 0,
+                          disparition ? disparition->km() : 0, apparition != nullptr,
+                          disparition != nullptr});
     }
+    for (auto& [cle, defaut] : defauts)
+        for (Modele& m : defaut.modeles)
+            m.ligne.nbApparitions(defaut.apparitions);
 
     p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) + lignes.size());
     for (const Ligne& l : lignes) {
-        AffichageJDD ligne;
-        ligne.numLID(l.numLID);
-        ligne.numAbsolu(l.numAbsolu);
-        ligne.libelleDefaut(*l.libelle);
+        AffichageJDD ligne = l.defaut->modeles[l.modele].ligne;
         ligne.defautPermanent(!l.disparu);
-        ligne.nbApparitions(*l.apparitions);
         ligne.estApparu(l.apparu);
         ligne.kmApparition(l.kmApparition);
         ligne.aDisparu(l.disparu);
@@ -420,47 +440,58 @@ EtatAutomateJdd::EtatAutomate EtatAfficherAntiChrono::activer(DonneesAutomateJdd
 
 void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
                                            const TableauEvenements& p_evenements) {
-    // The label depends only on the fault code and the fault's label: built once for each pair,
-    // and shared by the rows of the pair. Looked up by the code (a few characters), then among
-    // the labels met with that code, nearly always one.
-    struct Libelle {
-        std::string libelleDefaut;
-        AffichageJDD::TextePartage texte;
+    // The rows of one fault differ only in their mileage and event type: each is a copy of a
+    // model row filled once for the fault as the list shows it (shown code, unit, types, and the
+    // label built from the fault code and the fault's label), and shares its texts. Models are
+    // looked up by the fault code (a few characters), then among the models of that code,
+    // nearly always one.
+    struct Modele {
+        std::string libelleDefaut; // the fault's label, as the events store it
+        AffichageJDDFullCan ligne;
+
+        bool convient(const Evenement& e) const {
+            return libelleDefaut == e.vueLibelleDefaut() && ligne.codeUCE() == e.vueCodeUCE() &&
+                   ligne.libelleUCE() == e.vueLibelleUCE() &&
+                   ligne.codeFormate() == e.vueCodeDefautFormate() &&
+                   ligne.typeDefaut() == typeAffiche(e.typeDefaut()) &&
+                   ligne.typeCalculateur() == typeAffiche(e.typeCalculateur());
+        }
     };
-    std::unordered_map<std::string, std::vector<Libelle>> libelles;
+    std::unordered_map<std::string, std::vector<Modele>> modeles;
     CSentenceExpander expandeur;
     p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) +
                              p_evenements.size());
     for (std::size_t i = p_evenements.size(); i-- > 0;) {
+        if (i >= AVANCE_LECTURE)
+            lireBientot(p_evenements, i - AVANCE_LECTURE);
+        // Half as far ahead the event is there: its label, held apart, is asked for in turn.
+        if (i >= AVANCE_LECTURE / 2 && p_evenements[i - AVANCE_LECTURE / 2])
+            __builtin_prefetch(p_evenements[i - AVANCE_LECTURE / 2]->vueLibelleDefaut().data());
         const Evenement* e = p_evenements[i];
         if (!e)
             continue;
-        AffichageJDDFullCan ligne;
-        ligne.codeFormate(e->codeDefautFormate());
-        ligne.libelleUCE(e->libelleUCE());
-        ligne.codeUCE(e->codeUCE());
-        ligne.typeEvenement(typeAffiche(e->typeEvenement()));
-        ligne.typeDefaut(typeAffiche(e->typeDefaut()));
-        ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
-
-        std::string codeDefaut = e->codeDefaut();
-        std::string libelleDefaut = e->libelleDefaut();
-        std::vector<Libelle>& duCode = libelles[std::move(codeDefaut)];
-        auto libelle = std::find_if(duCode.begin(), duCode.end(), [&](const Libelle& l) {
-            return l.libelleDefaut == libelleDefaut;
-        });
-        if (libelle == duCode.end()) {
+        std::vector<Modele>& duCode = modeles[e->vueCodeDefaut()];
+        auto modele = std::find_if(duCode.begin(), duCode.end(),
+                                   [e](const Modele& m) { return m.convient(*e); });
+        if (modele == duCode.end()) {
+            AffichageJDDFullCan ligne;
+            ligne.codeFormate(e->vueCodeDefautFormate());
+            ligne.libelleUCE(e->vueLibelleUCE());
+            ligne.codeUCE(e->vueCodeUCE());
+            ligne.typeDefaut(typeAffiche(e->typeDefaut()));
+            ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
             expandeur.clearText();
             expandeur.concatCode(PHRASE_DEFAUT, DICO);
             expandeur.concatFreeText(" (");
-            expandeur.concatFreeText(e->codeDefaut().c_str());
+            expandeur.concatFreeText(e->vueCodeDefaut().c_str());
             expandeur.concatFreeText(") : ");
-            expandeur << libelleDefaut;
-            duCode.push_back(
-                {std::move(libelleDefaut), AffichageJDD::partager(expandeur.getText())});
-            libelle = duCode.end() - 1;
+            expandeur << e->vueLibelleDefaut();
+            ligne.libelleDefaut(expandeur.getText());
+            duCode.push_back({e->vueLibelleDefaut(), std::move(ligne)});
+            modele = duCode.end() - 1;
         }
-        ligne.libelleDefaut(libelle->texte);
+        AffichageJDDFullCan ligne = modele->ligne;
+        ligne.typeEvenement(typeAffiche(e->typeEvenement()));
         ligne.kmDefaut(e->kmDefaut());
         p_fenetre.ajouteDefaut(std::move(ligne));
     }
@@ -524,7 +555,7 @@ void EtatAfficherQtt::ajouterLignes(TFenetreJDD& p_fenetre, const TableauTriQuan
         AffichageJDD ligne;
         ligne.numLID(e->numLID());
         ligne.numAbsolu(e->numAbsolu());
-        ligne.libelleDefaut(GetDisplayText(e->libelleDefaut()));
+        ligne.libelleDefaut(GetDisplayText(e->vueLibelleDefaut()));
         ligne.defautPermanent(!lidNonPermanent(e->numLID()));
         ligne.nbApparitions(t.apparitions());
         p_fenetre.ajouteDefaut(std::move(ligne));
@@ -583,10 +614,10 @@ void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         const Evenement* e = t.evenement();
         AffichageJDDFullCan ligne;
         ligne.nbrDefaut(t.occurences());
-        ligne.codeUCE(e->codeUCE());
-        ligne.codeDefaut(e->codeDefaut());
-        ligne.codeFormate(e->codeDefautFormate());
-        ligne.libelleUCE(e->libelleUCE());
+        ligne.codeUCE(e->vueCodeUCE());
+        ligne.codeDefaut(e->vueCodeDefaut());
+        ligne.codeFormate(e->vueCodeDefautFormate());
+        ligne.libelleUCE(e->vueLibelleUCE());
         ligne.typeDefaut(typeAffiche(e->typeDefaut()));
         ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
         std::snprintf(nombre, sizeof nombre, "%u", t.occurences());
@@ -597,9 +628,9 @@ void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         expandeur.concatFreeText(") : ");
         expandeur.concatCode(PHRASE_DEFAUT, DICO);
         expandeur.concatFreeText(" (");
-        expandeur.concatFreeText(e->codeDefaut().c_str());
+        expandeur.concatFreeText(e->vueCodeDefaut().c_str());
         expandeur.concatFreeText(") : ");
-        expandeur << e->libelleDefaut();
+        expandeur << e->vueLibelleDefaut();
         ligne.libelleDefaut(expandeur.getText());
         p_fenetre.ajouteDefaut(std::move(ligne));
     }
