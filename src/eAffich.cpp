@@ -52,7 +52,9 @@ std::string textePhrase(long numero) {
 }
 
 // The events of a long log lie scattered on the heap, and a list reads each of them once: asking
-// for the event a few places ahead in the walk hides most of the wait for memory.
+// for the event a few places ahead in the walk hides most of the wait for memory. Half as far
+// ahead the event is there, and what it holds apart (its label, its contexts) is asked for in
+// turn.
 constexpr std::size_t AVANCE_LECTURE = 8;
 
 void lireBientot(const TableauEvenements& p_evenements, std::size_t i) {
@@ -63,6 +65,82 @@ void lireBientot(const TableauEvenements& p_evenements, std::size_t i) {
     for (std::size_t o = 0; o < sizeof(Evenement); o += 64)
         __builtin_prefetch(octets + o);
 }
+
+void lireBientotLibelle(const TableauEvenements& p_evenements, std::size_t i) {
+    if (const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr)
+        __builtin_prefetch(e->vueLibelleDefaut().data());
+}
+
+void lireBientotContextes(const TableauEvenements& p_evenements, std::size_t i) {
+    const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
+    if (!e)
+        return;
+    if (const ValeursContexte* c = e->apparition())
+        __builtin_prefetch(c);
+    if (const ValeursContexte* c = e->disparition())
+        __builtin_prefetch(c);
+}
+
+// Spreads the bits of an integer key over the low bits that a table of a power of two cases uses.
+std::size_t hacher(std::uint64_t cle) {
+    cle ^= cle >> 33;
+    cle *= 0xff51afd7ed558ccdULL;
+    cle ^= cle >> 33;
+    return static_cast<std::size_t>(cle);
+}
+
+// The model rows of one list, each found again from a hash of the fault it stands for: an open
+// addressing table of indices over the models kept in the order they were made. A lookup costs
+// one probe in a small array and the comparison with the model found, where a map of nodes walks
+// a chain of heap nodes for every row of the list. A model holds its `hachage`.
+template <class Modele> class TableModeles {
+public:
+    static constexpr std::size_t AUCUN = static_cast<std::size_t>(-1);
+
+    // The index of the model stored under `hachage` that `convient` accepts, or AUCUN.
+    template <class Convient> std::size_t trouver(std::size_t hachage, Convient convient) const {
+        if (m_cases.empty())
+            return AUCUN;
+        for (std::size_t c = hachage & masque(); m_cases[c] != 0; c = (c + 1) & masque()) {
+            const std::size_t i = m_cases[c] - 1;
+            if (m_modeles[i].hachage == hachage && convient(m_modeles[i]))
+                return i;
+        }
+        return AUCUN;
+    }
+
+    std::size_t ajouter(Modele p_modele) {
+        // At most half the cases are taken, so that probes stay short.
+        if (2 * (m_modeles.size() + 1) > m_cases.size())
+            agrandir();
+        m_modeles.push_back(std::move(p_modele));
+        placer(m_modeles.size() - 1);
+        return m_modeles.size() - 1;
+    }
+
+    Modele& operator[](std::size_t i) { return m_modeles[i]; }
+    const Modele& operator[](std::size_t i) const { return m_modeles[i]; }
+    std::vector<Modele>& modeles() { return m_modeles; }
+
+private:
+    std::size_t masque() const { return m_cases.size() - 1; }
+
+    void placer(std::size_t index) {
+        std::size_t c = m_modeles[index].hachage & masque();
+        while (m_cases[c] != 0)
+            c = (c + 1) & masque();
+        m_cases[c] = static_cast<std::uint32_t>(index + 1);
+    }
+
+    void agrandir() {
+        m_cases.assign(std::max<std::size_t>(256, 2 * m_cases.size()), 0);
+        for (std::size_t i = 0; i < m_modeles.size(); ++i)
+            placer(i);
+    }
+
+    std::vector<Modele> m_modeles;
+    std::vector<std::uint32_t> m_cases; // index + 1 of a model, 0 for a free case
+};
 
 // The screens show the fault and unit types as 1 or 2.
 int typeAffiche(int valeur) {
@@ -337,15 +415,13 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
     // event was met; what a row needs of its event is kept in the walk that counts, so that each
     // event is read once.
     struct Modele {
-        const std::string* libelle; // the label of the first event of the model, as stored
+        std::size_t hachage; // of the LID and absolute number
+        std::uint64_t lidAbsolu;
+        std::string libelle;      // the fault's label, as the events store it
+        unsigned int apparitions; // of this model's events
         AffichageJDD ligne;
     };
-    struct Defaut {
-        unsigned int apparitions = 0;
-        std::vector<Modele> modeles; // nearly always one
-    };
     struct Ligne {
-        const Defaut* defaut;
         std::size_t modele;
         unsigned long kmApparition;
         unsigned long kmDisparition;
@@ -354,40 +430,45 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
     };
     std::vector<Ligne> lignes;
     lignes.reserve(p_evenements.size());
-    // Elements of an unordered_map stay where they are when it grows: lines point at them.
-    std::unordered_map<std::uint64_t, Defaut> defauts;
+    TableModeles<Modele> modeles;
     for (std::size_t i = 0; i < p_evenements.size(); ++i) {
         lireBientot(p_evenements, i + AVANCE_LECTURE);
+        lireBientotLibelle(p_evenements, i + AVANCE_LECTURE / 2);
+        lireBientotContextes(p_evenements, i + AVANCE_LECTURE / 2);
         const Evenement* e = p_evenements[i];
         if (!e)
             continue;
-        const ValeursContexte* apparition = e->apparition();
-        const ValeursContexte* disparition = e->disparition();
-        Defaut& defaut = defauts[cleLidAbsolu(*e)];
-        if (apparition)
-            ++defaut.apparitions;
+        const std::uint64_t lidAbsolu = cleLidAbsolu(*e);
+        const std::size_t hachage = hacher(lidAbsolu);
         const std::string& libelle = e->vueLibelleDefaut();
-        std::size_t modele = 0;
-        while (modele < defaut.modeles.size() && *defaut.modeles[modele].libelle != libelle)
-            ++modele;
-        if (modele == defaut.modeles.size()) {
+        std::size_t modele = modeles.trouver(hachage, [&](const Modele& m) {
+            return m.lidAbsolu == lidAbsolu && m.libelle == libelle;
+        });
+        if (modele == TableModeles<Modele>::AUCUN) {
             AffichageJDD ligne;
             ligne.numLID(e->numLID());
             ligne.numAbsolu(e->numAbsolu());
             ligne.libelleDefaut(GetDisplayText(libelle));
-            defaut.modeles.push_back({&libelle, std::move(ligne)});
+            modele = modeles.ajouter({hachage, lidAbsolu, libelle, 0, std::move(ligne)});
         }
-        lignes.push_back({&defaut, modele, apparition ? apparition->km() : 0,
+        const ValeursContexte* apparition = e->apparition();
+        const ValeursContexte* disparition = e->disparition();
+        if (apparition)
+            ++modeles[modele].apparitions;
+        lignes.push_back({modele, apparition ? apparition->km() : 0,
                           disparition ? disparition->km() : 0, apparition != nullptr,
                           disparition != nullptr});
     }
-    for (auto& [cle, defaut] : defauts)
-        for (Modele& m : defaut.modeles)
-            m.ligne.nbApparitions(defaut.apparitions);
+    // The count is that of the LID and absolute number, whatever the label of their events.
+    std::unordered_map<std::uint64_t, unsigned int> apparitions;
+    for (const Modele& m : modeles.modeles())
+        apparitions[m.lidAbsolu] += m.apparitions;
+    for (Modele& m : modeles.modeles())
+        m.ligne.nbApparitions(apparitions[m.lidAbsolu]);
 
     p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) + lignes.size());
     for (const Ligne& l : lignes) {
-        AffichageJDD ligne = l.defaut->modeles[l.modele].ligne;
+        AffichageJDD ligne = modeles[l.modele].ligne;
         ligne.defautPermanent(!l.disparu);
         ligne.estApparu(l.apparu);
         ligne.kmApparition(l.kmApparition);
@@ -443,37 +524,37 @@ void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
     // The rows of one fault differ only in their mileage and event type: each is a copy of a
     // model row filled once for the fault as the list shows it (shown code, unit, types, and the
     // label built from the fault code and the fault's label), and shares its texts. Models are
-    // looked up by the fault code (a few characters), then among the models of that code,
-    // nearly always one.
+    // found by a hash of the fault code, then compared with the event in all the row shows.
     struct Modele {
+        std::size_t hachage;       // of the fault code
+        std::string codeDefaut;    // the row is given none
         std::string libelleDefaut; // the fault's label, as the events store it
         AffichageJDDFullCan ligne;
 
         bool convient(const Evenement& e) const {
-            return libelleDefaut == e.vueLibelleDefaut() && ligne.codeUCE() == e.vueCodeUCE() &&
-                   ligne.libelleUCE() == e.vueLibelleUCE() &&
+            return codeDefaut == e.vueCodeDefaut() && libelleDefaut == e.vueLibelleDefaut() &&
+                   ligne.codeUCE() == e.vueCodeUCE() && ligne.libelleUCE() == e.vueLibelleUCE() &&
                    ligne.codeFormate() == e.vueCodeDefautFormate() &&
                    ligne.typeDefaut() == typeAffiche(e.typeDefaut()) &&
                    ligne.typeCalculateur() == typeAffiche(e.typeCalculateur());
         }
     };
-    std::unordered_map<std::string, std::vector<Modele>> modeles;
+    TableModeles<Modele> modeles;
     CSentenceExpander expandeur;
     p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) +
                              p_evenements.size());
     for (std::size_t i = p_evenements.size(); i-- > 0;) {
         if (i >= AVANCE_LECTURE)
             lireBientot(p_evenements, i - AVANCE_LECTURE);
-        // Half as far ahead the event is there: its label, held apart, is asked for in turn.
-        if (i >= AVANCE_LECTURE / 2 && p_evenements[i - AVANCE_LECTURE / 2])
-            __builtin_prefetch(p_evenements[i - AVANCE_LECTURE / 2]->vueLibelleDefaut().data());
+        if (i >= AVANCE_LECTURE / 2)
+            lireBientotLibelle(p_evenements, i - AVANCE_LECTURE / 2);
         const Evenement* e = p_evenements[i];
         if (!e)
             continue;
-        std::vector<Modele>& duCode = modeles[e->vueCodeDefaut()];
-        auto modele = std::find_if(duCode.begin(), duCode.end(),
-                                   [e](const Modele& m) { return m.convient(*e); });
-        if (modele == duCode.end()) {
+        const std::size_t hachage = std::hash<std::string>{}(e->vueCodeDefaut());
+        std::size_t modele =
+            modeles.trouver(hachage, [e](const Modele& m) { return m.convient(*e); });
+        if (modele == TableModeles<Modele>::AUCUN) {
             AffichageJDDFullCan ligne;
             ligne.codeFormate(e->vueCodeDefautFormate());
             ligne.libelleUCE(e->vueLibelleUCE());
@@ -487,10 +568,10 @@ void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
             expandeur.concatFreeText(") : ");
             expandeur << e->vueLibelleDefaut();
             ligne.libelleDefaut(expandeur.getText());
-            duCode.push_back({e->vueLibelleDefaut(), std::move(ligne)});
-            modele = duCode.end() - 1;
+            modele = modeles.ajouter(
+                {hachage, e->vueCodeDefaut(), e->vueLibelleDefaut(), std::move(ligne)});
         }
-        AffichageJDDFullCan ligne = modele->ligne;
+        AffichageJDDFullCan ligne = modeles[modele].ligne;
         ligne.typeEvenement(typeAffiche(e->typeEvenement()));
         ligne.kmDefaut(e->kmDefaut());
         p_fenetre.ajouteDefaut(std::move(ligne));

@@ -249,4 +249,55 @@ TEST(LibellesPartages, ChronoRowsOfOneFaultShareItsTexts) {
     EXPECT_EQ(a3.kmDisparition(), 500u);
 }
 
+// Enough faults for the lists' tables of models to grow several times while rows are added: every
+// row still shows its own fault, and the count of its own LID and absolute number.
+TEST(LibellesPartages, ThousandsOfFaultsEachKeepTheirOwnRows) {
+    constexpr int FAUTES = 3000;
+    Fabrique classique;
+    Fabrique fullCan;
+    for (int tour = 0; tour < 2; ++tour) {
+        for (int k = 0; k < FAUTES; ++k) {
+            const std::string libelle = "@Tdéfaut " + std::to_string(k);
+            classique.ajouter({k % 256, k / 256, "0001", "", libelle},
+                              tour == 0 || k % 3 == 0 ? APPARU : DISPARU, 10u + k);
+            fullCan.ajouterFullCan(static_cast<unsigned short>(k), 0x52,
+                                   Evenement::CALCULATEUR_CODE_HEXA, tour == 0, 10u + k, libelle);
+        }
+    }
+
+    TFenetreJDD chrono(nullptr);
+    EtatAfficherChrono::ajouterLignes(chrono, classique.tableau());
+    ASSERT_EQ(chrono.nombreLignes(), 2 * FAUTES);
+    TFenetreJDDFullCan antiChrono(nullptr, AffichageJDDFullCan::AFFICHAGE_EVENEMENTS);
+    EtatAfficherAntiChrono::ajouterLignes(antiChrono, fullCan.tableau());
+    ASSERT_EQ(antiChrono.nombreLignes(), 2 * FAUTES);
+    for (int i = 0; i < 2 * FAUTES; ++i) {
+        const int k = i % FAUTES;
+        const AffichageJDD& l = *chrono.ligne(i);
+        ASSERT_EQ(l.libelleDefaut(), "défaut " + std::to_string(k)) << i;
+        ASSERT_EQ(l.numLID(), k % 256) << i;
+        ASSERT_EQ(l.numAbsolu(), k / 256) << i;
+        ASSERT_EQ(l.nbApparitions(), k % 3 == 0 ? 2u : 1u) << i;
+        ASSERT_EQ(l.kmApparition(), i < FAUTES || k % 3 == 0 ? 10u + k : 0u) << i;
+
+        // Shown from the last event: row i is event 2 * FAUTES - 1 - i.
+        const int n = 2 * FAUTES - 1 - i;
+        const Evenement& e = *fullCan.tableau()[static_cast<std::size_t>(n)];
+        const AffichageJDDFullCan& f = *antiChrono.ligne(i);
+        ASSERT_EQ(f.libelleDefaut(), phrase(21116) + " (" + e.codeDefaut() + ") : défaut " +
+                                         std::to_string(n % FAUTES))
+            << i;
+        ASSERT_EQ(f.codeFormate(), e.codeDefautFormate()) << i;
+        ASSERT_EQ(f.typeEvenement(), n < FAUTES ? 1 : 2) << i;
+    }
+    // The two events of each fault share its model's texts.
+    for (int i = 0; i < FAUTES; ++i) {
+        ASSERT_EQ(&chrono.ligne(i)->libelleDefaut(), &chrono.ligne(i + FAUTES)->libelleDefaut())
+            << i;
+        ASSERT_EQ(&antiChrono.ligne(i)->libelleDefaut(),
+                  &antiChrono.ligne(i + FAUTES)->libelleDefaut())
+            << i;
+    }
+}
+
 } // namespace
