@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,7 +93,9 @@ std::size_t hacher(std::uint64_t cle) {
 // The model rows of one list, each found again from a hash of the fault it stands for: an open
 // addressing table of indices over the models kept in the order they were made. A lookup costs
 // one probe in a small array and the comparison with the model found, where a map of nodes walks
-// a chain of heap nodes for every row of the list. A model holds its `hachage`.
+// a chain of heap nodes for every row of the list. A model holds its `hachage`. The models sit in
+// blocks that are never moved, so that the list's peak memory does not hold them twice while
+// they grow.
 template <class Modele> class TableModeles {
 public:
     static constexpr std::size_t AUCUN = static_cast<std::size_t>(-1);
@@ -120,7 +123,7 @@ public:
 
     Modele& operator[](std::size_t i) { return m_modeles[i]; }
     const Modele& operator[](std::size_t i) const { return m_modeles[i]; }
-    std::vector<Modele>& modeles() { return m_modeles; }
+    std::deque<Modele>& modeles() { return m_modeles; }
 
 private:
     std::size_t masque() const { return m_cases.size() - 1; }
@@ -138,7 +141,7 @@ private:
             placer(i);
     }
 
-    std::vector<Modele> m_modeles;
+    std::deque<Modele> m_modeles;
     std::vector<std::uint32_t> m_cases; // index + 1 of a model, 0 for a free case
 };
 
