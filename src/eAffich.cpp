@@ -25,7 +25,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -62,9 +61,11 @@ void lireBientot(const TableauEvenements& p_evenements, std::size_t i) {
     const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
     if (!e)
         return;
+    // Lines of 64 bytes; the object need not start one.
     const char* octets = reinterpret_cast<const char*>(e);
     for (std::size_t o = 0; o < sizeof(Evenement); o += 64)
         __builtin_prefetch(octets + o);
+    __builtin_prefetch(octets + sizeof(Evenement) - 1);
 }
 
 void lireBientotLibelle(const TableauEvenements& p_evenements, std::size_t i) {
@@ -93,9 +94,9 @@ std::size_t hacher(std::uint64_t cle) {
 // The model rows of one list, each found again from a hash of the fault it stands for: an open
 // addressing table of indices over the models kept in the order they were made. A lookup costs
 // one probe in a small array and the comparison with the model found, where a map of nodes walks
-// a chain of heap nodes for every row of the list. A model holds its `hachage`. The models sit in
-// blocks that are never moved, so that the list's peak memory does not hold them twice while
-// they grow.
+// a chain of heap nodes for every row of the list. Each model has a member `hachage`, the hash it
+// is stored under. The models sit in blocks that are never moved, so that the list's peak memory
+// does not hold them twice while they grow.
 template <class Modele> class TableModeles {
 public:
     static constexpr std::size_t AUCUN = static_cast<std::size_t>(-1);
@@ -150,32 +151,34 @@ int typeAffiche(int valeur) {
     return valeur == 1 ? 1 : 2;
 }
 
-// What identifies a fault in the lists by quantity: the fields that TriQuantite::operator==
-// compares. The codes are views of the event's own texts, which outlive the grouping.
-struct CleDefaut {
+std::uint64_t cleLidAbsolu(const Evenement& e) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.numLID())) << 32) |
+           static_cast<std::uint32_t>(e.numAbsolu());
+}
+
+// A fault of the lists by quantity, known by the fields that TriQuantite::operator== compares,
+// and the line of the array that stands for it.
+struct Groupe {
+    std::size_t hachage;
     int numLID;
     int numAbsolu;
-    std::string_view codeDefaut;
-    std::string_view codeUCE;
+    std::string codeDefaut;
+    std::string codeUCE;
+    std::size_t ligne;
 
-    explicit CleDefaut(const Evenement& e)
-        : numLID(e.numLID()), numAbsolu(e.numAbsolu()), codeDefaut(e.vueCodeDefaut()),
-          codeUCE(e.vueCodeUCE()) {}
-    bool operator==(const CleDefaut&) const = default;
-};
-
-struct HachageCleDefaut {
-    std::size_t operator()(const CleDefaut& c) const {
-        std::size_t h = std::hash<int>{}(c.numLID);
-        auto melanger = [&h](std::size_t v) {
-            h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        };
-        melanger(std::hash<int>{}(c.numAbsolu));
-        melanger(std::hash<std::string_view>{}(c.codeDefaut));
-        melanger(std::hash<std::string_view>{}(c.codeUCE));
-        return h;
+    bool convient(const Evenement& e) const {
+        return numLID == e.numLID() && numAbsolu == e.numAbsolu() &&
+               codeDefaut == e.vueCodeDefaut() && codeUCE == e.vueCodeUCE();
     }
 };
+
+std::size_t hacherDefaut(const Evenement& e) {
+    std::size_t h = hacher(cleLidAbsolu(e));
+    auto melanger = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    melanger(std::hash<std::string>{}(e.vueCodeDefaut()));
+    melanger(std::hash<std::string>{}(e.vueCodeUCE()));
+    return h;
+}
 
 enum class Comptage { APPARITIONS, OCCURENCES };
 
@@ -184,12 +187,22 @@ enum class Comptage { APPARITIONS, OCCURENCES };
 // the fault's identity stands for the search of an equal line, so the cost stays linear.
 void regrouper(TableauTriQuantite& p_tableau, const TableauEvenements& p_evenements,
                Comptage p_comptage) {
-    std::unordered_map<CleDefaut, std::size_t, HachageCleDefaut> lignes;
-    lignes.reserve(p_tableau.size() + 64);
+    TableModeles<Groupe> groupes;
+    auto groupe = [&groupes](const Evenement& e, std::size_t hachage) {
+        return groupes.trouver(hachage, [&e](const Groupe& g) { return g.convient(e); });
+    };
+    auto nouveauGroupe = [&groupes](const Evenement& e, std::size_t hachage, std::size_t ligne) {
+        groupes.ajouter(
+            {hachage, e.numLID(), e.numAbsolu(), e.vueCodeDefaut(), e.vueCodeUCE(), ligne});
+    };
     // Lines already there take part as the first equal entries would.
-    for (std::size_t i = 0; i < p_tableau.size(); ++i)
-        if (p_tableau[i].evenement())
-            lignes.try_emplace(CleDefaut(*p_tableau[i].evenement()), i);
+    for (std::size_t i = 0; i < p_tableau.size(); ++i) {
+        if (const Evenement* e = p_tableau[i].evenement()) {
+            const std::size_t hachage = hacherDefaut(*e);
+            if (groupe(*e, hachage) == TableModeles<Groupe>::AUCUN)
+                nouveauGroupe(*e, hachage, i);
+        }
+    }
 
     for (std::size_t i = 0; i < p_evenements.size(); ++i) {
         lireBientot(p_evenements, i + AVANCE_LECTURE);
@@ -198,8 +211,12 @@ void regrouper(TableauTriQuantite& p_tableau, const TableauEvenements& p_eveneme
             continue;
         if (p_comptage == Comptage::APPARITIONS && !e->apparition())
             continue;
-        auto [it, nouvelle] = lignes.try_emplace(CleDefaut(*e), p_tableau.size());
-        TriQuantite* ligne = nouvelle ? nullptr : &p_tableau[it->second];
+        const std::size_t hachage = hacherDefaut(*e);
+        const std::size_t g = groupe(*e, hachage);
+        TriQuantite* ligne =
+            g == TableModeles<Groupe>::AUCUN ? nullptr : &p_tableau[groupes[g].ligne];
+        if (!ligne)
+            nouveauGroupe(*e, hachage, p_tableau.size());
         if (p_comptage == Comptage::APPARITIONS) {
             if (ligne)
                 ligne->apparitions(ligne->apparitions() + 1);
@@ -379,11 +396,6 @@ const LignesTrace LIGNES_CHRONO = {
     "EtatAfficherChrono::activer : sortie par touche F7",
     "EtatAfficherChrono::activer : sortie par touche F9",
 };
-
-std::uint64_t cleLidAbsolu(const Evenement& e) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.numLID())) << 32) |
-           static_cast<std::uint32_t>(e.numAbsolu());
-}
 
 } // namespace
 
