@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,19 +51,99 @@ std::string textePhrase(long numero) {
     return CThesauRes(numero, DICO).GetText();
 }
 
-// Display texts of the labels met in one list: a fault's label is rendered once, however many of
-// its events the list holds, and its rows share the text.
-class TextesAffiches {
+// The events of a long log lie scattered on the heap, and a list reads each of them once: asking
+// for the event a few places ahead in the walk hides most of the wait for memory. Half as far
+// ahead the event is there, and what it holds apart (its label, its contexts) is asked for in
+// turn.
+constexpr std::size_t AVANCE_LECTURE = 8;
+
+void lireBientot(const TableauEvenements& p_evenements, std::size_t i) {
+    const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
+    if (!e)
+        return;
+    // Lines of 64 bytes; the object need not start one.
+    const char* octets = reinterpret_cast<const char*>(e);
+    for (std::size_t o = 0; o < sizeof(Evenement); o += 64)
+        __builtin_prefetch(octets + o);
+    __builtin_prefetch(octets + sizeof(Evenement) - 1);
+}
+
+void lireBientotLibelle(const TableauEvenements& p_evenements, std::size_t i) {
+    if (const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr)
+        __builtin_prefetch(e->vueLibelleDefaut().data());
+}
+
+void lireBientotContextes(const TableauEvenements& p_evenements, std::size_t i) {
+    const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
+    if (!e)
+        return;
+    if (const ValeursContexte* c = e->apparition())
+        __builtin_prefetch(c);
+    if (const ValeursContexte* c = e->disparition())
+        __builtin_prefetch(c);
+}
+
+// Spreads the bits of an integer key over the low bits that a table of a power of two cases uses.
+std::size_t hacher(std::uint64_t cle) {
+    cle ^= cle >> 33;
+    cle *= 0xff51afd7ed558ccdULL;
+    cle ^= cle >> 33;
+    return static_cast<std::size_t>(cle);
+}
+
+// The model rows of one list, each found again from a hash of the fault it stands for: an open
+// addressing table of indices over the models kept in the order they were made. A lookup costs
+// one probe in a small array and the comparison with the model found, where a map of nodes walks
+// a chain of heap nodes for every row of the list. Each model has a member `hachage`, the hash it
+// is stored under. The models sit in blocks that are never moved, so that the list's peak memory
+// does not hold them twice while they grow.
+template <class Modele> class TableModeles {
 public:
-    const AffichageJDD::TextePartage& texte(const std::string& code) {
-        auto it = m_textes.find(code);
-        if (it == m_textes.end())
-            it = m_textes.emplace(code, AffichageJDD::partager(GetDisplayText(code))).first;
-        return it->second;
+    static constexpr std::size_t AUCUN = static_cast<std::size_t>(-1);
+
+    // The index of the model stored under `hachage` that `convient` accepts, or AUCUN.
+    template <class Convient> std::size_t trouver(std::size_t hachage, Convient convient) const {
+        if (m_cases.empty())
+            return AUCUN;
+        for (std::size_t c = hachage & masque(); m_cases[c] != 0; c = (c + 1) & masque()) {
+            const std::size_t i = m_cases[c] - 1;
+            if (m_modeles[i].hachage == hachage && convient(m_modeles[i]))
+                return i;
+        }
+        return AUCUN;
     }
 
+    std::size_t ajouter(Modele p_modele) {
+        // At most half the cases are taken, so that probes stay short.
+        if (2 * (m_modeles.size() + 1) > m_cases.size())
+            agrandir();
+        m_modeles.push_back(std::move(p_modele));
+        placer(m_modeles.size() - 1);
+        return m_modeles.size() - 1;
+    }
+
+    Modele& operator[](std::size_t i) { return m_modeles[i]; }
+    const Modele& operator[](std::size_t i) const { return m_modeles[i]; }
+    std::deque<Modele>& modeles() { return m_modeles; }
+
 private:
-    std::unordered_map<std::string, AffichageJDD::TextePartage> m_textes;
+    std::size_t masque() const { return m_cases.size() - 1; }
+
+    void placer(std::size_t index) {
+        std::size_t c = m_modeles[index].hachage & masque();
+        while (m_cases[c] != 0)
+            c = (c + 1) & masque();
+        m_cases[c] = static_cast<std::uint32_t>(index + 1);
+    }
+
+    void agrandir() {
+        m_cases.assign(std::max<std::size_t>(256, 2 * m_cases.size()), 0);
+        for (std::size_t i = 0; i < m_modeles.size(); ++i)
+            placer(i);
+    }
+
+    std::deque<Modele> m_modeles;
+    std::vector<std::uint32_t> m_cases; // index + 1 of a model, 0 for a free case
 };
 
 // The screens show the fault and unit types as 1 or 2.
@@ -70,32 +151,34 @@ int typeAffiche(int valeur) {
     return valeur == 1 ? 1 : 2;
 }
 
-// What identifies a fault in the lists by quantity: the fields that TriQuantite::operator==
-// compares.
-struct CleDefaut {
+std::uint64_t cleLidAbsolu(const Evenement& e) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.numLID())) << 32) |
+           static_cast<std::uint32_t>(e.numAbsolu());
+}
+
+// A fault of the lists by quantity, known by the fields that TriQuantite::operator== compares,
+// and the line of the array that stands for it.
+struct Groupe {
+    std::size_t hachage;
     int numLID;
     int numAbsolu;
     std::string codeDefaut;
     std::string codeUCE;
+    std::size_t ligne;
 
-    explicit CleDefaut(const Evenement& e)
-        : numLID(e.numLID()), numAbsolu(e.numAbsolu()), codeDefaut(e.codeDefaut()),
-          codeUCE(e.codeUCE()) {}
-    bool operator==(const CleDefaut&) const = default;
-};
-
-struct HachageCleDefaut {
-    std::size_t operator()(const CleDefaut& c) const {
-        std::size_t h = std::hash<int>{}(c.numLID);
-        auto melanger = [&h](std::size_t v) {
-            h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        };
-        melanger(std::hash<int>{}(c.numAbsolu));
-        melanger(std::hash<std::string>{}(c.codeDefaut));
-        melanger(std::hash<std::string>{}(c.codeUCE));
-        return h;
+    bool convient(const Evenement& e) const {
+        return numLID == e.numLID() && numAbsolu == e.numAbsolu() &&
+               codeDefaut == e.vueCodeDefaut() && codeUCE == e.vueCodeUCE();
     }
 };
+
+std::size_t hacherDefaut(const Evenement& e) {
+    std::size_t h = hacher(cleLidAbsolu(e));
+    auto melanger = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    melanger(std::hash<std::string>{}(e.vueCodeDefaut()));
+    melanger(std::hash<std::string>{}(e.vueCodeUCE()));
+    return h;
+}
 
 enum class Comptage { APPARITIONS, OCCURENCES };
 
@@ -104,20 +187,36 @@ enum class Comptage { APPARITIONS, OCCURENCES };
 // the fault's identity stands for the search of an equal line, so the cost stays linear.
 void regrouper(TableauTriQuantite& p_tableau, const TableauEvenements& p_evenements,
                Comptage p_comptage) {
-    std::unordered_map<CleDefaut, std::size_t, HachageCleDefaut> lignes;
-    lignes.reserve(p_tableau.size() + 64);
+    TableModeles<Groupe> groupes;
+    auto groupe = [&groupes](const Evenement& e, std::size_t hachage) {
+        return groupes.trouver(hachage, [&e](const Groupe& g) { return g.convient(e); });
+    };
+    auto nouveauGroupe = [&groupes](const Evenement& e, std::size_t hachage, std::size_t ligne) {
+        groupes.ajouter(
+            {hachage, e.numLID(), e.numAbsolu(), e.vueCodeDefaut(), e.vueCodeUCE(), ligne});
+    };
     // Lines already there take part as the first equal entries would.
-    for (std::size_t i = 0; i < p_tableau.size(); ++i)
-        if (p_tableau[i].evenement())
-            lignes.try_emplace(CleDefaut(*p_tableau[i].evenement()), i);
+    for (std::size_t i = 0; i < p_tableau.size(); ++i) {
+        if (const Evenement* e = p_tableau[i].evenement()) {
+            const std::size_t hachage = hacherDefaut(*e);
+            if (groupe(*e, hachage) == TableModeles<Groupe>::AUCUN)
+                nouveauGroupe(*e, hachage, i);
+        }
+    }
 
-    for (Evenement* e : p_evenements) {
+    for (std::size_t i = 0; i < p_evenements.size(); ++i) {
+        lireBientot(p_evenements, i + AVANCE_LECTURE);
+        Evenement* e = p_evenements[i];
         if (!e)
             continue;
         if (p_comptage == Comptage::APPARITIONS && !e->apparition())
             continue;
-        auto [it, nouvelle] = lignes.try_emplace(CleDefaut(*e), p_tableau.size());
-        TriQuantite* ligne = nouvelle ? nullptr : &p_tableau[it->second];
+        const std::size_t hachage = hacherDefaut(*e);
+        const std::size_t g = groupe(*e, hachage);
+        TriQuantite* ligne =
+            g == TableModeles<Groupe>::AUCUN ? nullptr : &p_tableau[groupes[g].ligne];
+        if (!ligne)
+            nouveauGroupe(*e, hachage, p_tableau.size());
         if (p_comptage == Comptage::APPARITIONS) {
             if (ligne)
                 ligne->apparitions(ligne->apparitions() + 1);
@@ -187,8 +286,8 @@ bool TriQuantite::operator==(const TriQuantite& autre) const {
         return false;
     return m_evenement->numLID() == autre.m_evenement->numLID() &&
            m_evenement->numAbsolu() == autre.m_evenement->numAbsolu() &&
-           m_evenement->codeDefaut() == autre.m_evenement->codeDefaut() &&
-           m_evenement->codeUCE() == autre.m_evenement->codeUCE();
+           m_evenement->vueCodeDefaut() == autre.m_evenement->vueCodeDefaut() &&
+           m_evenement->vueCodeUCE() == autre.m_evenement->vueCodeUCE();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,11 +397,6 @@ const LignesTrace LIGNES_CHRONO = {
     "EtatAfficherChrono::activer : sortie par touche F9",
 };
 
-std::uint64_t cleLidAbsolu(const Evenement& e) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.numLID())) << 32) |
-           static_cast<std::uint32_t>(e.numAbsolu());
-}
-
 } // namespace
 
 EtatAfficherChrono::EtatAfficherChrono() : EtatAutomateJdd(AFFICHAGE_CHRONO) {}
@@ -330,14 +424,20 @@ EtatAutomateJdd::EtatAutomate EtatAfficherChrono::activer(DonneesAutomateJdd& do
 
 void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
                                        const TableauEvenements& p_evenements) {
-    // A row waits for the appearance count of its fault, known once every event was met. What
-    // the row needs is read from its event in the same walk that counts, so that each event is
-    // read once.
+    // The rows of one fault (LID, absolute number and label) differ only in the contexts of their
+    // event: each is a copy of a model row filled once for the fault, and shares its texts. The
+    // models wait for the appearance count of their LID and absolute number, known once every
+    // event was met; what a row needs of its event is kept in the walk that counts, so that each
+    // event is read once.
+    struct Modele {
+        std::size_t hachage; // of the LID and absolute number
+        std::uint64_t lidAbsolu;
+        std::string libelle;      // the fault's label, as the events store it
+        unsigned int apparitions; // of this model's events
+        AffichageJDD ligne;
+    };
     struct Ligne {
-        int numLID;
-        int numAbsolu;
-        const AffichageJDD::TextePartage* libelle;
-        const unsigned int* apparitions;
+        std::size_t modele;
         unsigned long kmApparition;
         unsigned long kmDisparition;
         bool apparu;
@@ -345,30 +445,46 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
     };
     std::vector<Ligne> lignes;
     lignes.reserve(p_evenements.size());
-    // Elements of an unordered_map stay where they are when it grows: rows point at them.
-    std::unordered_map<std::uint64_t, unsigned int> apparitions;
-    TextesAffiches textes;
-    for (const Evenement* e : p_evenements) {
+    TableModeles<Modele> modeles;
+    for (std::size_t i = 0; i < p_evenements.size(); ++i) {
+        lireBientot(p_evenements, i + AVANCE_LECTURE);
+        lireBientotLibelle(p_evenements, i + AVANCE_LECTURE / 2);
+        lireBientotContextes(p_evenements, i + AVANCE_LECTURE / 2);
+        const Evenement* e = p_evenements[i];
         if (!e)
             continue;
+        const std::uint64_t lidAbsolu = cleLidAbsolu(*e);
+        const std::size_t hachage = hacher(lidAbsolu);
+        const std::string& libelle = e->vueLibelleDefaut();
+        std::size_t modele = modeles.trouver(hachage, [&](const Modele& m) {
+            return m.lidAbsolu == lidAbsolu && m.libelle == libelle;
+        });
+        if (modele == TableModeles<Modele>::AUCUN) {
+            AffichageJDD ligne;
+            ligne.numLID(e->numLID());
+            ligne.numAbsolu(e->numAbsolu());
+            ligne.libelleDefaut(GetDisplayText(libelle));
+            modele = modeles.ajouter({hachage, lidAbsolu, libelle, 0, std::move(ligne)});
+        }
         const ValeursContexte* apparition = e->apparition();
         const ValeursContexte* disparition = e->disparition();
-        unsigned int& compte = apparitions[cleLidAbsolu(*e)];
         if (apparition)
-            ++compte;
-        lignes.push_back({e->numLID(), e->numAbsolu(), &textes.texte(e->libelleDefaut()), &compte,
-                          apparition ? apparition->km() : 0, disparition ? disparition->km() : 0,
-                          apparition != nullptr, disparition != nullptr});
+            ++modeles[modele].apparitions;
+        lignes.push_back({modele, apparition ? apparition->km() : 0,
+                          disparition ? disparition->km() : 0, apparition != nullptr,
+                          disparition != nullptr});
     }
+    // The count is that of the LID and absolute number, whatever the label of their events.
+    std::unordered_map<std::uint64_t, unsigned int> apparitions;
+    for (const Modele& m : modeles.modeles())
+        apparitions[m.lidAbsolu] += m.apparitions;
+    for (Modele& m : modeles.modeles())
+        m.ligne.nbApparitions(apparitions[m.lidAbsolu]);
 
     p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) + lignes.size());
     for (const Ligne& l : lignes) {
-        AffichageJDD ligne;
-        ligne.numLID(l.numLID);
-        ligne.numAbsolu(l.numAbsolu);
-        ligne.libelleDefaut(*l.libelle);
+        AffichageJDD ligne = modeles[l.modele].ligne;
         ligne.defautPermanent(!l.disparu);
-        ligne.nbApparitions(*l.apparitions);
         ligne.estApparu(l.apparu);
         ligne.kmApparition(l.kmApparition);
         ligne.aDisparu(l.disparu);
@@ -420,47 +536,58 @@ EtatAutomateJdd::EtatAutomate EtatAfficherAntiChrono::activer(DonneesAutomateJdd
 
 void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
                                            const TableauEvenements& p_evenements) {
-    // The label depends only on the fault code and the fault's label: built once for each pair,
-    // and shared by the rows of the pair. Looked up by the code (a few characters), then among
-    // the labels met with that code, nearly always one.
-    struct Libelle {
-        std::string libelleDefaut;
-        AffichageJDD::TextePartage texte;
+    // The rows of one fault differ only in their mileage and event type: each is a copy of a
+    // model row filled once for the fault as the list shows it (shown code, unit, types, and the
+    // label built from the fault code and the fault's label), and shares its texts. Models are
+    // found by a hash of the fault code, then compared with the event in all the row shows.
+    struct Modele {
+        std::size_t hachage;       // of the fault code
+        std::string codeDefaut;    // the row is given none
+        std::string libelleDefaut; // the fault's label, as the events store it
+        AffichageJDDFullCan ligne;
+
+        bool convient(const Evenement& e) const {
+            return codeDefaut == e.vueCodeDefaut() && libelleDefaut == e.vueLibelleDefaut() &&
+                   ligne.codeUCE() == e.vueCodeUCE() && ligne.libelleUCE() == e.vueLibelleUCE() &&
+                   ligne.codeFormate() == e.vueCodeDefautFormate() &&
+                   ligne.typeDefaut() == typeAffiche(e.typeDefaut()) &&
+                   ligne.typeCalculateur() == typeAffiche(e.typeCalculateur());
+        }
     };
-    std::unordered_map<std::string, std::vector<Libelle>> libelles;
+    TableModeles<Modele> modeles;
     CSentenceExpander expandeur;
     p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) +
                              p_evenements.size());
     for (std::size_t i = p_evenements.size(); i-- > 0;) {
+        if (i >= AVANCE_LECTURE)
+            lireBientot(p_evenements, i - AVANCE_LECTURE);
+        if (i >= AVANCE_LECTURE / 2)
+            lireBientotLibelle(p_evenements, i - AVANCE_LECTURE / 2);
         const Evenement* e = p_evenements[i];
         if (!e)
             continue;
-        AffichageJDDFullCan ligne;
-        ligne.codeFormate(e->codeDefautFormate());
-        ligne.libelleUCE(e->libelleUCE());
-        ligne.codeUCE(e->codeUCE());
-        ligne.typeEvenement(typeAffiche(e->typeEvenement()));
-        ligne.typeDefaut(typeAffiche(e->typeDefaut()));
-        ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
-
-        std::string codeDefaut = e->codeDefaut();
-        std::string libelleDefaut = e->libelleDefaut();
-        std::vector<Libelle>& duCode = libelles[std::move(codeDefaut)];
-        auto libelle = std::find_if(duCode.begin(), duCode.end(), [&](const Libelle& l) {
-            return l.libelleDefaut == libelleDefaut;
-        });
-        if (libelle == duCode.end()) {
+        const std::size_t hachage = std::hash<std::string>{}(e->vueCodeDefaut());
+        std::size_t modele =
+            modeles.trouver(hachage, [e](const Modele& m) { return m.convient(*e); });
+        if (modele == TableModeles<Modele>::AUCUN) {
+            AffichageJDDFullCan ligne;
+            ligne.codeFormate(e->vueCodeDefautFormate());
+            ligne.libelleUCE(e->vueLibelleUCE());
+            ligne.codeUCE(e->vueCodeUCE());
+            ligne.typeDefaut(typeAffiche(e->typeDefaut()));
+            ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
             expandeur.clearText();
             expandeur.concatCode(PHRASE_DEFAUT, DICO);
             expandeur.concatFreeText(" (");
-            expandeur.concatFreeText(e->codeDefaut().c_str());
+            expandeur.concatFreeText(e->vueCodeDefaut().c_str());
             expandeur.concatFreeText(") : ");
-            expandeur << libelleDefaut;
-            duCode.push_back(
-                {std::move(libelleDefaut), AffichageJDD::partager(expandeur.getText())});
-            libelle = duCode.end() - 1;
+            expandeur << e->vueLibelleDefaut();
+            ligne.libelleDefaut(expandeur.getText());
+            modele = modeles.ajouter(
+                {hachage, e->vueCodeDefaut(), e->vueLibelleDefaut(), std::move(ligne)});
         }
-        ligne.libelleDefaut(libelle->texte);
+        AffichageJDDFullCan ligne = modeles[modele].ligne;
+        ligne.typeEvenement(typeAffiche(e->typeEvenement()));
         ligne.kmDefaut(e->kmDefaut());
         p_fenetre.ajouteDefaut(std::move(ligne));
     }
@@ -524,7 +651,7 @@ void EtatAfficherQtt::ajouterLignes(TFenetreJDD& p_fenetre, const TableauTriQuan
         AffichageJDD ligne;
         ligne.numLID(e->numLID());
         ligne.numAbsolu(e->numAbsolu());
-        ligne.libelleDefaut(GetDisplayText(e->libelleDefaut()));
+        ligne.libelleDefaut(GetDisplayText(e->vueLibelleDefaut()));
         ligne.defautPermanent(!lidNonPermanent(e->numLID()));
         ligne.nbApparitions(t.apparitions());
         p_fenetre.ajouteDefaut(std::move(ligne));
@@ -583,10 +710,10 @@ void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         const Evenement* e = t.evenement();
         AffichageJDDFullCan ligne;
         ligne.nbrDefaut(t.occurences());
-        ligne.codeUCE(e->codeUCE());
-        ligne.codeDefaut(e->codeDefaut());
-        ligne.codeFormate(e->codeDefautFormate());
-        ligne.libelleUCE(e->libelleUCE());
+        ligne.codeUCE(e->vueCodeUCE());
+        ligne.codeDefaut(e->vueCodeDefaut());
+        ligne.codeFormate(e->vueCodeDefautFormate());
+        ligne.libelleUCE(e->vueLibelleUCE());
         ligne.typeDefaut(typeAffiche(e->typeDefaut()));
         ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
         std::snprintf(nombre, sizeof nombre, "%u", t.occurences());
@@ -597,9 +724,9 @@ void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         expandeur.concatFreeText(") : ");
         expandeur.concatCode(PHRASE_DEFAUT, DICO);
         expandeur.concatFreeText(" (");
-        expandeur.concatFreeText(e->codeDefaut().c_str());
+        expandeur.concatFreeText(e->vueCodeDefaut().c_str());
         expandeur.concatFreeText(") : ");
-        expandeur << e->libelleDefaut();
+        expandeur << e->vueLibelleDefaut();
         ligne.libelleDefaut(expandeur.getText());
         p_fenetre.ajouteDefaut(std::move(ligne));
     }

@@ -203,16 +203,18 @@ void triParOccurenceLitteral(TableauTriQuantite& t, const TableauEvenements& eve
     trierParInsertion(t, [](const TriQuantite& x) { return x.occurences(); });
 }
 
-void remplirAuHasard(Fabrique& f, unsigned graine) {
+void remplirAuHasard(Fabrique& f, unsigned graine, int maxDefauts = 40, int maxEvenements = 600,
+                     int nbAbsolus = 4) {
     std::mt19937 gen(graine);
     auto tirer = [&gen](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
-    const int nbDefauts = 1 + tirer(40);
-    const int nbEvenements = tirer(600);
+    const int nbDefauts = 1 + tirer(maxDefauts);
+    const int nbEvenements = tirer(maxEvenements);
     const char* codes[] = {"", "0012", "C001", "8123"};
     const char* unites[] = {"", "12", "52"};
     std::vector<Defaut> defauts;
     for (int i = 0; i < nbDefauts; ++i)
-        defauts.push_back({0x80 + tirer(10), tirer(4), codes[tirer(4)], unites[tirer(3)], ""});
+        defauts.push_back(
+            {0x80 + tirer(10), tirer(nbAbsolus), codes[tirer(4)], unites[tirer(3)], ""});
     for (int i = 0; i < nbEvenements; ++i)
         f.ajouter(defauts[static_cast<std::size_t>(tirer(nbDefauts))], tirer(4));
 }
@@ -234,6 +236,25 @@ TEST(Regroupement, SameArraysAsTheInsertionSortOnRandomLogs) {
         SCOPED_TRACE(graine);
         Fabrique f;
         remplirAuHasard(f, graine);
+        TableauTriQuantite attendu, obtenu;
+        triParQuantiteLitteral(attendu, f.tableau());
+        EtatAfficherQtt::triParQuantite(obtenu, f.tableau());
+        comparer(attendu, obtenu);
+
+        TableauTriQuantite attenduOcc, obtenuOcc;
+        triParOccurenceLitteral(attenduOcc, f.tableau());
+        EtatAfficherQtt::triParOccurence(obtenuOcc, f.tableau());
+        comparer(attenduOcc, obtenuOcc);
+    }
+}
+
+// Enough faults for the grouping's table to grow several times.
+TEST(Regroupement, SameArraysAsTheInsertionSortWithThousandsOfFaults) {
+    DebugCapture cap;
+    for (unsigned graine = 1; graine <= 4; ++graine) {
+        SCOPED_TRACE(graine);
+        Fabrique f;
+        remplirAuHasard(f, graine, 3000, 6000, 300);
         TableauTriQuantite attendu, obtenu;
         triParQuantiteLitteral(attendu, f.tableau());
         EtatAfficherQtt::triParQuantite(obtenu, f.tableau());
