@@ -244,21 +244,10 @@ bool Evenement::operator==(const Evenement& autre) const {
            m_kmDefaut == autre.m_kmDefaut;
 }
 
-namespace {
-// Never destroyed: objects may be freed by destructors that run at exit.
-ReserveObjets& reserveEvenement() {
-    static ReserveObjets* reserve = new ReserveObjets(sizeof(Evenement));
-    return *reserve;
-}
-} // namespace
-
 void* Evenement::operator new(std::size_t taille) {
-    return taille == sizeof(Evenement) ? reserveEvenement().prendre() : ::operator new(taille);
+    return prendrePour<Evenement>(taille);
 }
 
 void Evenement::operator delete(void* objet, std::size_t taille) noexcept {
-    if (taille == sizeof(Evenement))
-        reserveEvenement().rendre(objet);
-    else
-        ::operator delete(objet);
+    rendrePour<Evenement>(objet, taille);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <mutex>
+#include <new>
 
 // Room for many small objects of one size, taken from blocks of 2 MiB that the kernel may back
 // with huge pages: a log of 65,535 records makes as many events, and faulting their memory in
@@ -40,3 +41,19 @@ private:
     // The one block kept while it holds no object.
     Bloc* m_vide = nullptr;
 };
+
+// For the operator new and delete of a class: objects of exactly that class share the class's
+// reserve, never destroyed since objects may be freed by destructors that run at exit.
+template <class T> ReserveObjets& reservePour() {
+    static ReserveObjets* reserve = new ReserveObjets(sizeof(T));
+    return *reserve;
+}
+template <class T> void* prendrePour(std::size_t taille) {
+    return taille == sizeof(T) ? reservePour<T>().prendre() : ::operator new(taille);
+}
+template <class T> void rendrePour(void* objet, std::size_t taille) noexcept {
+    if (taille == sizeof(T))
+        reservePour<T>().rendre(objet);
+    else
+        ::operator delete(objet);
+}

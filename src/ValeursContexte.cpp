@@ -121,22 +121,10 @@ void ValeursContexte::addLesVA(const VaJDD& p_va) {
     m_lesVA.Add(copie);
 }
 
-namespace {
-// Never destroyed: objects may be freed by destructors that run at exit.
-ReserveObjets& reserveValeursContexte() {
-    static ReserveObjets* reserve = new ReserveObjets(sizeof(ValeursContexte));
-    return *reserve;
-}
-} // namespace
-
 void* ValeursContexte::operator new(std::size_t taille) {
-    return taille == sizeof(ValeursContexte) ? reserveValeursContexte().prendre()
-                                             : ::operator new(taille);
+    return prendrePour<ValeursContexte>(taille);
 }
 
 void ValeursContexte::operator delete(void* objet, std::size_t taille) noexcept {
-    if (taille == sizeof(ValeursContexte))
-        reserveValeursContexte().rendre(objet);
-    else
-        ::operator delete(objet);
+    rendrePour<ValeursContexte>(objet, taille);
 }

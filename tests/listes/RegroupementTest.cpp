@@ -230,21 +230,26 @@ void comparer(const TableauTriQuantite& attendu, const TableauTriQuantite& obten
     }
 }
 
+// Both groupings of the state against their insertion-sort versions.
+void comparerLesDeuxTris(Fabrique& f) {
+    TableauTriQuantite attendu, obtenu;
+    triParQuantiteLitteral(attendu, f.tableau());
+    EtatAfficherQtt::triParQuantite(obtenu, f.tableau());
+    comparer(attendu, obtenu);
+
+    TableauTriQuantite attenduOcc, obtenuOcc;
+    triParOccurenceLitteral(attenduOcc, f.tableau());
+    EtatAfficherQtt::triParOccurence(obtenuOcc, f.tableau());
+    comparer(attenduOcc, obtenuOcc);
+}
+
 TEST(Regroupement, SameArraysAsTheInsertionSortOnRandomLogs) {
     DebugCapture cap;
     for (unsigned graine = 1; graine <= 200; ++graine) {
         SCOPED_TRACE(graine);
         Fabrique f;
         remplirAuHasard(f, graine);
-        TableauTriQuantite attendu, obtenu;
-        triParQuantiteLitteral(attendu, f.tableau());
-        EtatAfficherQtt::triParQuantite(obtenu, f.tableau());
-        comparer(attendu, obtenu);
-
-        TableauTriQuantite attenduOcc, obtenuOcc;
-        triParOccurenceLitteral(attenduOcc, f.tableau());
-        EtatAfficherQtt::triParOccurence(obtenuOcc, f.tableau());
-        comparer(attenduOcc, obtenuOcc);
+        comparerLesDeuxTris(f);
     }
 }
 
@@ -255,15 +260,7 @@ TEST(Regroupement, SameArraysAsTheInsertionSortWithThousandsOfFaults) {
         SCOPED_TRACE(graine);
         Fabrique f;
         remplirAuHasard(f, graine, 3000, 6000, 300);
-        TableauTriQuantite attendu, obtenu;
-        triParQuantiteLitteral(attendu, f.tableau());
-        EtatAfficherQtt::triParQuantite(obtenu, f.tableau());
-        comparer(attendu, obtenu);
-
-        TableauTriQuantite attenduOcc, obtenuOcc;
-        triParOccurenceLitteral(attenduOcc, f.tableau());
-        EtatAfficherQtt::triParOccurence(obtenuOcc, f.tableau());
-        comparer(attenduOcc, obtenuOcc);
+        comparerLesDeuxTris(f);
     }
 }
 
