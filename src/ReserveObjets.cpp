@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <new>
 
@@ -31,7 +32,13 @@ bool allocationDirecte() {
 #endif
 }
 
+std::atomic<std::size_t> s_octetsOccupes{0};
+
 } // namespace
+
+std::size_t ReserveObjets::octetsOccupes() noexcept {
+    return s_octetsOccupes.load(std::memory_order_relaxed);
+}
 
 // The head of a block, at its start; the objects follow it.
 struct ReserveObjets::Bloc {
@@ -88,8 +95,11 @@ void ReserveObjets::retirer(Bloc* bloc) noexcept {
 }
 
 void* ReserveObjets::prendre() {
-    if (m_directe)
-        return ::operator new(m_taille);
+    if (m_directe) {
+        void* objet = ::operator new(m_taille);
+        s_octetsOccupes.fetch_add(m_taille, std::memory_order_relaxed);
+        return objet;
+    }
     std::lock_guard<std::mutex> verrou(m_verrou);
     Bloc* bloc = m_avecPlace;
     if (!bloc) {
@@ -109,12 +119,14 @@ void* ReserveObjets::prendre() {
         m_vide = nullptr;
     if (!bloc->libres && bloc->neuf + m_taille > bloc->fin)
         retirer(bloc);
+    s_octetsOccupes.fetch_add(m_taille, std::memory_order_relaxed);
     return objet;
 }
 
 void ReserveObjets::rendre(void* objet) noexcept {
     if (!objet)
         return;
+    s_octetsOccupes.fetch_sub(m_taille, std::memory_order_relaxed);
     if (m_directe) {
         ::operator delete(objet);
         return;

@@ -23,6 +23,9 @@ public:
     // Gives back the room of an object taken from this reserve (null is ignored).
     void rendre(void* objet) noexcept;
 
+    // Bytes of the objects that all the reserves hold now, for measures of memory.
+    static std::size_t octetsOccupes() noexcept;
+
 private:
     struct Bloc;
 

@@ -16,6 +16,7 @@ TEST(ReserveObjets, ObjectsKeepTheirBytesWhateverTheOrderOfFreeing) {
     constexpr std::size_t kTaille = 200;
     constexpr std::size_t kNombre = 30000; // about three blocks
     ReserveObjets reserve(kTaille);
+    const std::size_t avant = ReserveObjets::octetsOccupes();
     std::vector<unsigned char*> objets;
     auto remplir = [&](unsigned char* o, std::size_t n) {
         std::memset(o, static_cast<int>(n & 0xFF), kTaille);
@@ -43,12 +44,14 @@ TEST(ReserveObjets, ObjectsKeepTheirBytesWhateverTheOrderOfFreeing) {
             remplir(objets[i], i);
         }
     }
+    EXPECT_EQ(ReserveObjets::octetsOccupes() - avant, kNombre * kTaille);
     std::set<unsigned char*> adresses(objets.begin(), objets.end());
     EXPECT_EQ(adresses.size(), kNombre);
     for (std::size_t i = 0; i < kNombre; ++i)
         ASSERT_TRUE(intact(objets[i], i)) << "object " << i;
     for (unsigned char* o : objets)
         reserve.rendre(o);
+    EXPECT_EQ(ReserveObjets::octetsOccupes(), avant);
     // Emptied, the reserve still gives room.
     void* encore = reserve.prendre();
     std::memset(encore, 1, kTaille);
