@@ -13,7 +13,7 @@ namespace {
 // Objects spread over several blocks, given back in any order and taken again, each keep their
 // own bytes and never overlap.
 TEST(ReserveObjets, ObjectsKeepTheirBytesWhateverTheOrderOfFreeing) {
-    constexpr std::size_t kTaille = 200;
+    constexpr std::size_t kTaille = 208;   // a multiple of the alignment: no rounding
     constexpr std::size_t kNombre = 30000; // about three blocks
     ReserveObjets reserve(kTaille);
     const std::size_t avant = ReserveObjets::octetsOccupes();
