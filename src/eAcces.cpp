@@ -14,11 +14,17 @@
 #include <screenbase/SetOfKey.h>
 #include <tracerec/CItemJdd.h>
 #include <tracerec/CTraceItemDefaut.h>
+#include <tracerec/LignesContexte.h>
+#include <tracerec/RenduNombre.h>
+#include <tracerec/TraceRecorder.h>
 #include <utilkit/StringVector.h>
 #include <utilkit/ToString.h>
 #include <win/Win.h>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,30 +39,131 @@ constexpr int kToucheF9 = 128;
 constexpr int kChapitreJdd = 5;
 constexpr int kAfficherFenetre = 5;
 
+// The rendered label and value lines of the variables of one trace. Each line is what formaterVA
+// gives, rendered by the phrase book: the same texts, in the same order, with the same debug
+// lines, as a context rendered line by line. What repeats is kept for the trace, which starts
+// with nothing kept (the dictionaries and the unit order do not change while it is written):
+// the lines of every byte of a one-byte type, the label and the number presentation of the
+// other types. That is at most the number of types times 256 entries.
+class LignesVariables {
+public:
+    void ajouter(const VaJDD& va, unsigned j, bool apparition, LignesContexte& lignes) {
+        const unsigned n = va.getNbOctetValeur();
+        DebugStream::acqFlux(kSource)
+            << (apparition ? "A lesVA[" : "B lesVA[") << j << "] nbOctet = " << n << std::endl;
+        const unsigned char type = va.getTypeVA();
+        // The bytes as the variable gives them, zeros beyond what it holds.
+        constexpr unsigned kOctetsMax = 8;
+        char octets[kOctetsMax] = {};
+        if (n == 0 || n > kOctetsMax || n != GestionnaireContexteJDDFullCan::tailleConnue(type)) {
+            ajouterSansMemoire(va, type, n, lignes);
+            return;
+        }
+        va.getValeurVA(octets);
+        if (n == 1) {
+            const Rendu& r = renduOctet(type, octets[0]);
+            lignes.ajouterLibelles(r.libelles);
+            lignes.ajouterValeurs(r.valeurs);
+            return;
+        }
+        const std::string* libelle = nullptr;
+        const std::string* code = nullptr;
+        char nombre[GestionnaireContexteJDDFullCan::kTailleNombre];
+        unsigned longueur = 0;
+        if (!GestionnaireContexteJDDFullCan::decouperValeurVA(type, octets, n, libelle, code,
+                                                              nombre, longueur)) {
+            ajouterSansMemoire(va, type, n, lignes);
+            return;
+        }
+        Numerique& num = m_numeriques[type];
+        if (num.libelle != libelle) {
+            num.libelle = libelle;
+            num.libelleJson = TraceRecorder::instance().rendu(*libelle);
+        }
+        lignes.ajouterLibelles(num.libelleJson);
+        if (longueur == 0) {
+            lignes.ajouterValeurs(TraceRecorder::instance().rendu(*code));
+            return;
+        }
+        if (!num.valeur || num.valeur->prefixe() != *code)
+            num.valeur = std::make_unique<RenduNombre>(*code);
+        num.valeur->ajouter(lignes.nouvelleValeur(), std::string_view(nombre, longueur));
+    }
+
+private:
+    struct Rendu {
+        bool fait = false;
+        std::string libelles;
+        std::string valeurs;
+    };
+    struct Numerique {
+        const std::string* libelle = nullptr;
+        std::string libelleJson;
+        std::unique_ptr<RenduNombre> valeur;
+    };
+
+    // The lines of one byte of a one-byte type, formatted and rendered the first time.
+    const Rendu& renduOctet(unsigned char type, char octet) {
+        std::unique_ptr<std::array<Rendu, 256>>& table = m_octets[type];
+        if (!table)
+            table = std::make_unique<std::array<Rendu, 256>>();
+        Rendu& r = (*table)[static_cast<unsigned char>(octet)];
+        if (!r.fait) {
+            formater(type, &octet, 1);
+            r.libelles = m_rendu.libelles();
+            r.valeurs = m_rendu.valeurs();
+            r.fait = true;
+        }
+        return r;
+    }
+
+    // Unknown types, byte counts that do not match the type: formatted each time, as they may
+    // write to the debug stream.
+    void ajouterSansMemoire(const VaJDD& va, unsigned char type, unsigned n,
+                            LignesContexte& lignes) {
+        m_octetsLongs.assign(n, 0);
+        if (n > 0)
+            va.getValeurVA(m_octetsLongs.data());
+        formater(type, n > 0 ? m_octetsLongs.data() : nullptr, n);
+        lignes.ajouterLibelles(m_rendu.libelles());
+        lignes.ajouterValeurs(m_rendu.valeurs());
+    }
+
+    // The lines of one variable, rendered into m_rendu.
+    void formater(unsigned char type, const char* octets, unsigned n) {
+        m_libelles.clear();
+        m_valeurs.clear();
+        m_rendu.vider();
+        GestionnaireContexteJDDFullCan::formaterVA(type, octets, n, m_libelles, m_valeurs);
+        TraceRecorder& recorder = TraceRecorder::instance();
+        for (const std::string& l : m_libelles)
+            m_rendu.ajouterLibelles(recorder.rendu(l));
+        for (const std::string& v : m_valeurs)
+            m_rendu.ajouterValeurs(TraceRecorder::renduJson(v));
+    }
+
+    std::array<std::unique_ptr<std::array<Rendu, 256>>, 256> m_octets;
+    std::array<Numerique, 256> m_numeriques;
+    StringVector m_libelles;
+    StringVector m_valeurs;
+    LignesContexte m_rendu;
+    std::vector<char> m_octetsLongs;
+};
+
 void tracerContexte(bool fullCAN, const Evenement& evenement, const ValeursContexte& contexte,
-                    bool apparition, CTraceItemDefaut& item) {
+                    bool apparition, CTraceItemDefaut& item, LignesVariables& variables,
+                    LignesContexte& lignes) {
     if (!fullCAN) {
         item.SetContext(apparition, evenement.groupe(), contexte.km(), contexte.tensionBatterie(),
                         contexte.donneesSEV(), contexte.vitesseVehicule(), contexte.tempEau(),
                         contexte.tempExterieur(), contexte.regime());
         return;
     }
-    StringVector libelles;
-    StringVector valeurs;
+    lignes.vider();
     const ValeursContexte::TableauVA& lesVA = contexte.lesVA();
-    std::vector<char> octets;
-    for (unsigned j = 0; j < lesVA.size(); ++j) {
-        const VaJDD& va = lesVA[j];
-        unsigned n = va.getNbOctetValeur();
-        DebugStream::acqFlux(kSource)
-            << (apparition ? "A lesVA[" : "B lesVA[") << j << "] nbOctet = " << n << std::endl;
-        octets.assign(n, 0);
-        if (n > 0)
-            va.getValeurVA(octets.data());
-        GestionnaireContexteJDDFullCan::formaterVA(va.getTypeVA(), n > 0 ? octets.data() : nullptr,
-                                                   n, libelles, valeurs);
-    }
-    item.SetContext(apparition, contexte.km(), libelles, valeurs);
+    for (unsigned j = 0; j < lesVA.size(); ++j)
+        variables.ajouter(lesVA[j], j, apparition, lignes);
+    item.SetContext(apparition, contexte.km(), lignes);
 }
 
 } // namespace
@@ -112,6 +219,8 @@ void EtatInitialiser::tracerJournal(DonneesAutomateJdd& donnees) {
     itemJdd.SetParam("FullCan", fullCAN ? "OUI" : "NON");
     itemJdd.AddTraceItem();
 
+    LignesVariables variables;
+    LignesContexte lignes;
     const TableauEvenements& liste = journal->listeEvenement();
     const long n = static_cast<long>(liste.size());
     for (long i = 0; i < n; ++i) {
@@ -121,13 +230,15 @@ void EtatInitialiser::tracerJournal(DonneesAutomateJdd& donnees) {
         if (!evenement)
             continue;
         CTraceItemDefaut item(static_cast<CTraceItem::E_ID_CHAPITRE>(kChapitreJdd));
-        item.SetCodeDef(evenement->codeDefaut());
+        item.SetCodeDef(evenement->vueCodeDefaut());
         item.SetLibelleDefautP(new CTraceObjetPhrase(static_cast<CTraceObjetPhrase::E_TYPE_DICO>(0),
-                                                     evenement->libelleDefaut()));
+                                                     evenement->vueLibelleDefaut()));
         if (evenement->apparition())
-            tracerContexte(fullCAN, *evenement, *evenement->apparition(), true, item);
+            tracerContexte(fullCAN, *evenement, *evenement->apparition(), true, item, variables,
+                           lignes);
         if (evenement->disparition())
-            tracerContexte(fullCAN, *evenement, *evenement->disparition(), false, item);
+            tracerContexte(fullCAN, *evenement, *evenement->disparition(), false, item, variables,
+                           lignes);
         item.AddTraceItem();
         item.ForcerCloture();
     }

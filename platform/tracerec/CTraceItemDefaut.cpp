@@ -74,9 +74,12 @@ void debutContexte(std::string& contextes, bool apparition, unsigned long km) {
 
 } // namespace
 
-CTraceItemDefaut::CTraceItemDefaut(E_ID_CHAPITRE chapitre) : m_chapitre(chapitre) {}
+CTraceItemDefaut::CTraceItemDefaut(E_ID_CHAPITRE chapitre)
+    : m_chapitre(chapitre), m_contextes(TraceRecorder::instance().prendreTampon()) {}
 
-CTraceItemDefaut::~CTraceItemDefaut() = default;
+CTraceItemDefaut::~CTraceItemDefaut() {
+    TraceRecorder::instance().rendreTampon(std::move(m_contextes));
+}
 
 void CTraceItemDefaut::SetCodeDef(const std::string& code) {
     if (!m_clos)
@@ -127,11 +130,24 @@ void CTraceItemDefaut::SetContext(bool apparition, unsigned long km, const Strin
     m_contextes += '}';
 }
 
-void CTraceItemDefaut::AddTraceItem() {
+void CTraceItemDefaut::SetContext(bool apparition, unsigned long km, const LignesContexte& lignes) {
     if (m_clos)
         return;
-    std::string item;
-    item.reserve(96 + m_code.size() + m_contextes.size());
+    debutContexte(m_contextes, apparition, km);
+    m_contextes += ",\"libelles\":[";
+    m_contextes += lignes.libelles();
+    m_contextes += "],\"valeurs\":[";
+    m_contextes += lignes.valeurs();
+    m_contextes += "]}";
+}
+
+void CTraceItemDefaut::AddTraceItem() {
+    TraceRecorder& recorder = TraceRecorder::instance();
+    if (m_clos || !recorder.ouvert())
+        return;
+    // The label is rendered first: the output is not to be touched while an item is written.
+    const std::string* texteLibelle = m_libelle ? &recorder.rendu(m_libelle->texte()) : nullptr;
+    std::string& item = recorder.debutDefaut();
     item += "{\"chapitre\":";
     ajouterNaturel(item, static_cast<unsigned long>(m_chapitre));
     item += ",\"code\":";
@@ -143,7 +159,7 @@ void CTraceItemDefaut::AddTraceItem() {
         item += ",\"reference\":";
         ajouterTexte(item, m_libelle->texte());
         item += ",\"texte\":";
-        item += TraceRecorder::instance().rendu(m_libelle->texte());
+        item += *texteLibelle;
         item += '}';
     } else {
         item += "null";
@@ -151,11 +167,12 @@ void CTraceItemDefaut::AddTraceItem() {
     item += ",\"contextes\":[";
     item += m_contextes;
     item += "]}";
-    TraceRecorder::instance().ajouterDefaut(item);
+    recorder.finDefaut();
 }
 
 void CTraceItemDefaut::ForcerCloture() {
     m_clos = true;
     // The item is out; its text is not kept while the rest of the log is traced.
-    std::string().swap(m_contextes);
+    TraceRecorder::instance().rendreTampon(std::move(m_contextes));
+    m_contextes = std::string();
 }

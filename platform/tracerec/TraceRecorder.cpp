@@ -14,6 +14,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// What the output holds before it is handed to the file.
+constexpr std::size_t kBloc = 128 * 1024;
+
+} // namespace
+
 TraceRecorder& TraceRecorder::instance() {
     static TraceRecorder r;
     return r;
@@ -55,18 +62,59 @@ void TraceRecorder::ouvrir(const nlohmann::json& journal) {
     }
     m_nbDefauts = 0;
     m_rendus.clear();
-    std::string tete = "{\"format\":\"helvo-trace\",\"version\":1,\"journal\":" + journal.dump() +
-                       ",\"defauts\":[";
-    std::fputs(tete.c_str(), m_flux);
+    m_erreurEcriture = 0;
+    m_sortie.clear();
+    m_sortie.reserve(kBloc + kBloc / 4);
+    m_sortie += "{\"format\":\"helvo-trace\",\"version\":1,\"journal\":";
+    m_sortie += journal.dump();
+    m_sortie += ",\"defauts\":[";
 }
 
 void TraceRecorder::ajouterDefaut(const std::string& defautJson) {
     if (!m_flux)
         return;
+    debutDefaut() += defautJson;
+    finDefaut();
+}
+
+std::string& TraceRecorder::debutDefaut() {
     if (m_nbDefauts++ > 0)
-        std::fputc(',', m_flux);
-    std::fputc('\n', m_flux);
-    std::fwrite(defautJson.data(), 1, defautJson.size(), m_flux);
+        m_sortie += ',';
+    m_sortie += '\n';
+    return m_sortie;
+}
+
+void TraceRecorder::finDefaut() {
+    if (m_sortie.size() >= kBloc)
+        vider();
+}
+
+void TraceRecorder::vider() {
+    if (m_sortie.empty())
+        return;
+    if (std::fwrite(m_sortie.data(), 1, m_sortie.size(), m_flux) != m_sortie.size() &&
+        m_erreurEcriture == 0) {
+        // A short write without a cause from the system still fails the document.
+        m_erreurEcriture = errno ? errno : EIO;
+    }
+    m_sortie.clear();
+}
+
+std::string TraceRecorder::prendreTampon() {
+    if (m_tampons.empty())
+        return {};
+    std::string t = std::move(m_tampons.back());
+    m_tampons.pop_back();
+    t.clear();
+    return t;
+}
+
+void TraceRecorder::rendreTampon(std::string&& tampon) {
+    // A few are enough: items are made one after the other. Huge ones are not kept.
+    constexpr std::size_t kMaxTampons = 4;
+    const bool sansPlace = tampon.capacity() <= std::string().capacity();
+    if (!sansPlace && m_tampons.size() < kMaxTampons && tampon.capacity() <= kBloc)
+        m_tampons.push_back(std::move(tampon));
 }
 
 const std::string& TraceRecorder::rendu(const std::string& code) {
@@ -84,20 +132,31 @@ std::string TraceRecorder::texteJson(const std::string& texte) {
     return nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string TraceRecorder::renduJson(const std::string& code) {
+    return texteJson(rendreCodeAffichage(code));
+}
+
 void TraceRecorder::terminer() {
     if (!m_flux)
         return;
-    std::fputs("\n]}\n", m_flux);
-    bool ok = std::fflush(m_flux) == 0 && ::fsync(::fileno(m_flux)) == 0;
-    ok = std::fclose(m_flux) == 0 && ok;
+    m_sortie += "\n]}\n";
+    vider();
+    // The first failure names the cause.
+    int erreur = m_erreurEcriture;
+    if (!erreur && (std::fflush(m_flux) != 0 || ::fsync(::fileno(m_flux)) != 0))
+        erreur = errno;
+    if (std::fclose(m_flux) != 0 && !erreur)
+        erreur = errno;
     m_flux = nullptr;
-    if (!ok || std::rename(m_temporaire.c_str(), m_fichier.c_str()) != 0) {
-        m_erreur = "cannot complete the trace " + m_fichier + ": " + std::strerror(errno);
+    if (!erreur && std::rename(m_temporaire.c_str(), m_fichier.c_str()) != 0)
+        erreur = errno;
+    if (erreur) {
+        m_erreur = "cannot complete the trace " + m_fichier + ": " + std::strerror(erreur);
         DebugStream::acqFlux() << "TraceRecorder : " << m_erreur << std::endl;
         std::remove(m_temporaire.c_str());
     }
     m_temporaire.clear();
-    m_rendus.clear();
+    liberer();
 }
 
 void TraceRecorder::abandonner() {
@@ -107,4 +166,11 @@ void TraceRecorder::abandonner() {
     m_flux = nullptr;
     std::remove(m_temporaire.c_str());
     m_temporaire.clear();
+    liberer();
+}
+
+void TraceRecorder::liberer() {
+    m_rendus.clear();
+    std::string().swap(m_sortie);
+    m_tampons.clear();
 }
