@@ -7,9 +7,9 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <langinfo.h>
 
 namespace {
 
@@ -254,7 +254,7 @@ unsigned lireMot(const char* octets) {
 // True when printf writes the decimal point of the "C" locale. The host's locale may say
 // otherwise, and the texts follow it.
 bool pointDecimalC() {
-    const char* point = std::localeconv()->decimal_point;
+    const char* point = nl_langinfo(RADIXCHAR);
     return point[0] == '.' && point[1] == '\0';
 }
 

@@ -146,7 +146,8 @@ void CTraceItemDefaut::AddTraceItem() {
     if (m_clos || !recorder.ouvert())
         return;
     // The label is rendered first: the output is not to be touched while an item is written.
-    const std::string* texteLibelle = m_libelle ? &recorder.rendu(m_libelle->texte()) : nullptr;
+    const std::string_view libelle =
+        m_libelle ? recorder.libelle(m_libelle->texte()) : std::string_view();
     std::string& item = recorder.debutDefaut();
     item += "{\"chapitre\":";
     ajouterNaturel(item, static_cast<unsigned long>(m_chapitre));
@@ -156,11 +157,7 @@ void CTraceItemDefaut::AddTraceItem() {
     if (m_libelle) {
         item += "{\"dico\":";
         ajouterNaturel(item, static_cast<unsigned long>(m_libelle->type()));
-        item += ",\"reference\":";
-        ajouterTexte(item, m_libelle->texte());
-        item += ",\"texte\":";
-        item += *texteLibelle;
-        item += '}';
+        item += libelle;
     } else {
         item += "null";
     }

@@ -61,7 +61,8 @@ void TraceRecorder::ouvrir(const nlohmann::json& journal) {
         return;
     }
     m_nbDefauts = 0;
-    m_rendus.clear();
+    m_rendus.vider();
+    m_libelles.vider();
     m_erreurEcriture = 0;
     m_sortie.clear();
     m_sortie.reserve(kBloc + kBloc / 4);
@@ -117,18 +118,39 @@ void TraceRecorder::rendreTampon(std::string&& tampon) {
         m_tampons.push_back(std::move(tampon));
 }
 
-const std::string& TraceRecorder::rendu(const std::string& code) {
-    // Bounded, so that the values of a long log (mostly distinct numbers) do not pile up.
-    constexpr std::size_t kMaxRendus = 4096;
-    auto it = m_rendus.find(code);
-    if (it != m_rendus.end())
-        return it->second;
-    if (m_rendus.size() >= kMaxRendus)
-        m_rendus.clear();
-    return m_rendus.emplace(code, texteJson(rendreCodeAffichage(code))).first->second;
+std::string_view TraceRecorder::rendu(const std::string& code) {
+    std::string_view texte;
+    if (m_rendus.chercher(code, texte))
+        return texte;
+    return m_rendus.garder(code, renduJson(code));
+}
+
+std::string_view TraceRecorder::libelle(const std::string& code) {
+    std::string_view texte;
+    if (m_libelles.chercher(code, texte))
+        return texte;
+    std::string membres = ",\"reference\":";
+    membres += texteJson(code);
+    membres += ",\"texte\":";
+    membres += renduJson(code);
+    membres += '}';
+    return m_libelles.garder(code, membres);
 }
 
 std::string TraceRecorder::texteJson(const std::string& texte) {
+    // Printable ASCII without a quote or a backslash is written as it stands by the JSON
+    // library too; most texts are, and the library's way costs more than the rest of an item.
+    bool tel = true;
+    for (unsigned char c : texte)
+        tel = tel && c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    if (tel) {
+        std::string json;
+        json.reserve(texte.size() + 2);
+        json += '"';
+        json += texte;
+        json += '"';
+        return json;
+    }
     return nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -170,7 +192,8 @@ void TraceRecorder::abandonner() {
 }
 
 void TraceRecorder::liberer() {
-    m_rendus.clear();
+    m_rendus.vider();
+    m_libelles.vider();
     std::string().swap(m_sortie);
     m_tampons.clear();
 }

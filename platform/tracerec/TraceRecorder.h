@@ -1,12 +1,13 @@
 #pragma once
 
 #include <helvo/Export.h>
+#include <tracerec/CacheTextes.h>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdio>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 // The diagnostic trace of a run: one JSON document written to a temporary file beside the final
@@ -39,8 +40,12 @@ public:
     std::string prendreTampon();
     void rendreTampon(std::string&& tampon);
     // The text of a display code as the screens show it, as a JSON string, remembered for the
-    // open document (the same labels come back for every event of a fault).
-    const std::string& rendu(const std::string& code);
+    // open document (the same labels come back for every event of a fault). Valid while the
+    // document is open and no other text is remembered.
+    std::string_view rendu(const std::string& code);
+    // The members of a fault label that follow its dictionary type, as JSON text: the code and
+    // its rendering (,"reference":"@P1-DIAGPH","texte":"..."} ). Remembered as rendu is.
+    std::string_view libelle(const std::string& code);
     // A text as a JSON string.
     static std::string texteJson(const std::string& texte);
     // The text of a display code as the screens show it, as a JSON string, not remembered.
@@ -70,6 +75,11 @@ private:
     // document when it completes (the cause is kept here).
     std::string m_sortie;
     int m_erreurEcriture = 0;
-    std::unordered_map<std::string, std::string> m_rendus;
+    // Bounded, so that the values of a long log (mostly distinct numbers) do not pile up, yet
+    // large enough for the labels of the thousands of faults a long log may hold: past the
+    // bound everything is forgotten, and a log that keeps crossing it renders every label anew.
+    static constexpr std::size_t kMaxRendus = 16384;
+    CacheTextes m_rendus{kMaxRendus};
+    CacheTextes m_libelles{kMaxRendus};
     std::vector<std::string> m_tampons;
 };
