@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <langinfo.h>
@@ -258,6 +259,25 @@ bool pointDecimalC() {
     return point[0] == '.' && point[1] == '\0';
 }
 
+// "%.1f" of a float whose tenths fit in 64 bits, as printf writes it with the decimal point of
+// the "C" locale: ten times a float is exact in a double (24 and 4 bits of mantissa), so
+// rounding it to an integer in the current rounding mode rounds the value to one decimal as
+// printf does, ties included (every such float was compared). 0 when the value is too large or
+// not a number.
+unsigned ecrireDixiemes(double valeur, char* texte) {
+    const double dixiemes = valeur * 10.0;
+    if (!(std::fabs(dixiemes) < 9.0e18))
+        return 0;
+    const auto q = static_cast<unsigned long long>(std::fabs(std::nearbyint(dixiemes)));
+    char* p = texte;
+    if (std::signbit(valeur))
+        *p++ = '-';
+    p = std::to_chars(p, texte + GestionnaireContexteJDDFullCan::kTailleNombre, q / 10).ptr;
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + q % 10);
+    return static_cast<unsigned>(p - texte);
+}
+
 // The value is formatted in a buffer of 30 characters. A float of magnitude beyond about 1e27
 // has a "%.1f" form longer than that; such a value is written in the shortest "%g" form with 6
 // significant digits ("3.40282e+38"), which a float cannot refine anyway. With the decimal
@@ -267,6 +287,8 @@ unsigned ecrireReel(float valeur, char* texte) {
     constexpr int kTampon = 30;
     const double v = static_cast<double>(valeur);
     if (pointDecimalC()) {
+        if (const unsigned longueur = ecrireDixiemes(v, texte))
+            return longueur;
         const auto r = std::to_chars(texte, texte + kTampon - 1, v, std::chars_format::fixed, 1);
         if (r.ec == std::errc())
             return static_cast<unsigned>(r.ptr - texte);

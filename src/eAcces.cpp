@@ -22,6 +22,7 @@
 #include <win/Win.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,8 +50,9 @@ class LignesVariables {
 public:
     void ajouter(const VaJDD& va, unsigned j, bool apparition, LignesContexte& lignes) {
         const unsigned n = va.getNbOctetValeur();
-        DebugStream::acqFlux(kSource)
-            << (apparition ? "A lesVA[" : "B lesVA[") << j << "] nbOctet = " << n << std::endl;
+        if (DebugStream::actif())
+            DebugStream::acqFlux(kSource)
+                << (apparition ? "A lesVA[" : "B lesVA[") << j << "] nbOctet = " << n << std::endl;
         const unsigned char type = va.getTypeVA();
         // The bytes as the variable gives them, zeros beyond what it holds.
         constexpr unsigned kOctetsMax = 8;
@@ -60,10 +62,8 @@ public:
             return;
         }
         va.getValeurVA(octets);
-        if (n == 1) {
-            const Rendu& r = renduOctet(type, octets[0]);
-            lignes.ajouterLibelles(r.libelles);
-            lignes.ajouterValeurs(r.valeurs);
+        if (n == 1 && type < kTypesRetenus) {
+            ajouterOctet(type, octets[0], lignes);
             return;
         }
         const std::string* libelle = nullptr;
@@ -91,10 +91,16 @@ public:
     }
 
 private:
+    // The one-byte types whose lines are kept (every known type is below).
+    static constexpr unsigned kTypesRetenus = 32;
+    static constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
+    // Where the lines of one byte of a one-byte type are kept in m_textes: the labels, then the
+    // values. The table and the texts are small and in one piece each: they are read for nearly
+    // every variable of the log.
     struct Rendu {
-        bool fait = false;
-        std::string libelles;
-        std::string valeurs;
+        std::uint32_t debut = kAbsent;
+        std::uint16_t libelles = 0;
+        std::uint16_t valeurs = 0;
     };
     struct Numerique {
         const std::string* libelle = nullptr;
@@ -103,18 +109,31 @@ private:
     };
 
     // The lines of one byte of a one-byte type, formatted and rendered the first time.
-    const Rendu& renduOctet(unsigned char type, char octet) {
-        std::unique_ptr<std::array<Rendu, 256>>& table = m_octets[type];
-        if (!table)
-            table = std::make_unique<std::array<Rendu, 256>>();
-        Rendu& r = (*table)[static_cast<unsigned char>(octet)];
-        if (!r.fait) {
+    void ajouterOctet(unsigned char type, char octet, LignesContexte& lignes) {
+        if (m_rendus.empty())
+            m_rendus.resize(kTypesRetenus * 256);
+        Rendu& r = m_rendus[type * 256u + static_cast<unsigned char>(octet)];
+        if (r.debut == kAbsent) {
             formater(type, &octet, 1);
-            r.libelles = m_rendu.libelles();
-            r.valeurs = m_rendu.valeurs();
-            r.fait = true;
+            const std::string& l = m_rendu.libelles();
+            const std::string& v = m_rendu.valeurs();
+            constexpr std::size_t kLongueurMax = 0xFFFF;
+            if (l.size() > kLongueurMax || v.size() > kLongueurMax ||
+                m_textes.size() + l.size() + v.size() >= kAbsent) {
+                // Phrases too long to be kept: rendered each time.
+                lignes.ajouterLibelles(l);
+                lignes.ajouterValeurs(v);
+                return;
+            }
+            r.debut = static_cast<std::uint32_t>(m_textes.size());
+            r.libelles = static_cast<std::uint16_t>(l.size());
+            r.valeurs = static_cast<std::uint16_t>(v.size());
+            m_textes += l;
+            m_textes += v;
         }
-        return r;
+        const std::string_view textes(m_textes);
+        lignes.ajouterLibelles(textes.substr(r.debut, r.libelles));
+        lignes.ajouterValeurs(textes.substr(r.debut + r.libelles, r.valeurs));
     }
 
     // Unknown types, byte counts that do not match the type: formatted each time, as they may
@@ -142,7 +161,8 @@ private:
             m_rendu.ajouterValeurs(TraceRecorder::renduJson(v));
     }
 
-    std::array<std::unique_ptr<std::array<Rendu, 256>>, 256> m_octets;
+    std::vector<Rendu> m_rendus;
+    std::string m_textes;
     std::array<Numerique, 256> m_numeriques;
     StringVector m_libelles;
     StringVector m_valeurs;
@@ -224,8 +244,9 @@ void EtatInitialiser::tracerJournal(DonneesAutomateJdd& donnees) {
     const TableauEvenements& liste = journal->listeEvenement();
     const long n = static_cast<long>(liste.size());
     for (long i = 0; i < n; ++i) {
-        DebugStream::acqFlux(kSource)
-            << "EtatInitialiser::activer Def no " << i << "/" << n - 1 << std::endl;
+        if (DebugStream::actif())
+            DebugStream::acqFlux(kSource)
+                << "EtatInitialiser::activer Def no " << i << "/" << n - 1 << std::endl;
         const Evenement* evenement = liste[static_cast<std::size_t>(i)];
         if (!evenement)
             continue;
