@@ -115,8 +115,8 @@ private:
         Rendu& r = m_rendus[type * 256u + static_cast<unsigned char>(octet)];
         if (r.debut == kAbsent) {
             formater(type, &octet, 1);
-            const std::string& l = m_rendu.libelles();
-            const std::string& v = m_rendu.valeurs();
+            const std::string_view l = m_rendu.libelles();
+            const std::string_view v = m_rendu.valeurs();
             constexpr std::size_t kLongueurMax = 0xFFFF;
             if (l.size() > kLongueurMax || v.size() > kLongueurMax ||
                 m_textes.size() + l.size() + v.size() >= kAbsent) {

@@ -3,6 +3,7 @@
 #include <tracerec/CTraceItem.h>
 #include <tracerec/CTraceObjetPhrase.h>
 #include <tracerec/LignesContexte.h>
+#include <tracerec/TamponTrace.h>
 #include <utilkit/StringVector.h>
 
 #include <memory>
@@ -36,6 +37,6 @@ private:
     std::unique_ptr<CTraceObjetPhrase> m_libelle;
     // The contexts recorded so far, as JSON text separated by commas, in a buffer of the
     // recorder's.
-    std::string m_contextes;
+    TamponTrace m_contextes;
     bool m_clos = false;
 };

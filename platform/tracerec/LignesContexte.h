@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <tracerec/TamponTrace.h>
+
 #include <string_view>
 
 // The label and value lines of a FullCAN context as the trace records them: the rendered texts
@@ -9,31 +10,32 @@
 class LignesContexte {
 public:
     void vider() {
-        m_libelles.clear();
-        m_valeurs.clear();
+        m_libelles.vider();
+        m_valeurs.vider();
     }
     // Append JSON strings: one, or several separated by commas, or none (empty text).
     void ajouterLibelles(std::string_view json) { ajouter(m_libelles, json); }
     void ajouterValeurs(std::string_view json) { ajouter(m_valeurs, json); }
     // The value list, ready for one more JSON string to be appended to it in place.
-    std::string& nouvelleValeur() {
-        if (!m_valeurs.empty())
-            m_valeurs += ',';
+    TamponTrace& nouvelleValeur() {
+        if (!m_valeurs.vide())
+            m_valeurs.ajouter(',');
         return m_valeurs;
     }
 
-    const std::string& libelles() const { return m_libelles; }
-    const std::string& valeurs() const { return m_valeurs; }
+    std::string_view libelles() const { return m_libelles.texte(); }
+    std::string_view valeurs() const { return m_valeurs.texte(); }
 
 private:
-    static void ajouter(std::string& liste, std::string_view json) {
+    static void ajouter(TamponTrace& liste, std::string_view json) {
         if (json.empty())
             return;
-        if (!liste.empty())
-            liste += ',';
-        liste += json;
+        char* p = liste.reserver(json.size() + 1);
+        if (!liste.vide())
+            *p++ = ',';
+        liste.valider(TamponTrace::copier(p, json));
     }
 
-    std::string m_libelles;
-    std::string m_valeurs;
+    TamponTrace m_libelles;
+    TamponTrace m_valeurs;
 };

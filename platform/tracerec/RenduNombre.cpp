@@ -60,12 +60,13 @@ RenduNombre::RenduNombre(const std::string& prefixe) : m_prefixe(prefixe) {
     m_decoupe = true;
 }
 
-void RenduNombre::ajouter(std::string& sortie, std::string_view nombre) const {
+void RenduNombre::ajouter(TamponTrace& sortie, std::string_view nombre) const {
     if (m_decoupe && estNombre(nombre)) {
-        sortie += m_avant;
-        sortie += nombre;
-        sortie += m_apres;
+        char* p = sortie.reserver(m_avant.size() + nombre.size() + m_apres.size());
+        p = TamponTrace::copier(p, m_avant);
+        p = TamponTrace::copier(p, nombre);
+        sortie.valider(TamponTrace::copier(p, m_apres));
         return;
     }
-    sortie += TraceRecorder::renduJson(m_prefixe + std::string(nombre));
+    sortie.ajouter(TraceRecorder::renduJson(m_prefixe + std::string(nombre)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tracerec/TamponTrace.h>
+
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,7 @@ public:
 
     const std::string& prefixe() const { return m_prefixe; }
     // Appends the JSON string of the prefix followed by the number.
-    void ajouter(std::string& sortie, std::string_view nombre) const;
+    void ajouter(TamponTrace& sortie, std::string_view nombre) const;
 
 private:
     std::string m_prefixe;

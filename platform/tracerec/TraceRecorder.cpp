@@ -64,57 +64,55 @@ void TraceRecorder::ouvrir(const nlohmann::json& journal) {
     m_rendus.vider();
     m_libelles.vider();
     m_erreurEcriture = 0;
-    m_sortie.clear();
-    m_sortie.reserve(kBloc + kBloc / 4);
-    m_sortie += "{\"format\":\"helvo-trace\",\"version\":1,\"journal\":";
-    m_sortie += journal.dump();
-    m_sortie += ",\"defauts\":[";
+    m_sortie.vider();
+    m_sortie.reserver(kBloc + kBloc / 4);
+    m_sortie.ajouter("{\"format\":\"helvo-trace\",\"version\":1,\"journal\":");
+    m_sortie.ajouter(journal.dump());
+    m_sortie.ajouter(",\"defauts\":[");
 }
 
 void TraceRecorder::ajouterDefaut(const std::string& defautJson) {
     if (!m_flux)
         return;
-    debutDefaut() += defautJson;
+    debutDefaut().ajouter(defautJson);
     finDefaut();
 }
 
-std::string& TraceRecorder::debutDefaut() {
-    if (m_nbDefauts++ > 0)
-        m_sortie += ',';
-    m_sortie += '\n';
+TamponTrace& TraceRecorder::debutDefaut() {
+    m_sortie.ajouter(m_nbDefauts++ > 0 ? ",\n" : "\n");
     return m_sortie;
 }
 
 void TraceRecorder::finDefaut() {
-    if (m_sortie.size() >= kBloc)
+    if (m_sortie.taille() >= kBloc)
         vider();
 }
 
 void TraceRecorder::vider() {
-    if (m_sortie.empty())
+    if (m_sortie.vide())
         return;
-    if (std::fwrite(m_sortie.data(), 1, m_sortie.size(), m_flux) != m_sortie.size() &&
+    const std::string_view texte = m_sortie.texte();
+    if (std::fwrite(texte.data(), 1, texte.size(), m_flux) != texte.size() &&
         m_erreurEcriture == 0) {
         // A short write without a cause from the system still fails the document.
         m_erreurEcriture = errno ? errno : EIO;
     }
-    m_sortie.clear();
+    m_sortie.vider();
 }
 
-std::string TraceRecorder::prendreTampon() {
+TamponTrace TraceRecorder::prendreTampon() {
     if (m_tampons.empty())
         return {};
-    std::string t = std::move(m_tampons.back());
+    TamponTrace t = std::move(m_tampons.back());
     m_tampons.pop_back();
-    t.clear();
+    t.vider();
     return t;
 }
 
-void TraceRecorder::rendreTampon(std::string&& tampon) {
+void TraceRecorder::rendreTampon(TamponTrace&& tampon) {
     // A few are enough: items are made one after the other. Huge ones are not kept.
     constexpr std::size_t kMaxTampons = 4;
-    const bool sansPlace = tampon.capacity() <= std::string().capacity();
-    if (!sansPlace && m_tampons.size() < kMaxTampons && tampon.capacity() <= kBloc)
+    if (tampon.capacite() > 0 && m_tampons.size() < kMaxTampons && tampon.capacite() <= kBloc)
         m_tampons.push_back(std::move(tampon));
 }
 
@@ -161,7 +159,7 @@ std::string TraceRecorder::renduJson(const std::string& code) {
 void TraceRecorder::terminer() {
     if (!m_flux)
         return;
-    m_sortie += "\n]}\n";
+    m_sortie.ajouter("\n]}\n");
     vider();
     // The first failure names the cause.
     int erreur = m_erreurEcriture;
@@ -194,6 +192,6 @@ void TraceRecorder::abandonner() {
 void TraceRecorder::liberer() {
     m_rendus.vider();
     m_libelles.vider();
-    std::string().swap(m_sortie);
+    m_sortie.liberer();
     m_tampons.clear();
 }

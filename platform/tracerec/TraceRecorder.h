@@ -2,6 +2,7 @@
 
 #include <helvo/Export.h>
 #include <tracerec/CacheTextes.h>
+#include <tracerec/TamponTrace.h>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -33,12 +34,12 @@ public:
     // The output of the open document, for an item that writes its JSON text straight into it:
     // call debutDefaut, append the item to what it returns, then call finDefaut. Only while
     // ouvert().
-    std::string& debutDefaut();
+    TamponTrace& debutDefaut();
     void finDefaut();
     // Text buffers that keep their room from one item to the next, so that a long log is
     // traced without an allocation per item. A buffer taken is given back empty or not.
-    std::string prendreTampon();
-    void rendreTampon(std::string&& tampon);
+    TamponTrace prendreTampon();
+    void rendreTampon(TamponTrace&& tampon);
     // The text of a display code as the screens show it, as a JSON string, remembered for the
     // open document (the same labels come back for every event of a fault). Valid while the
     // document is open and no other text is remembered.
@@ -73,7 +74,7 @@ private:
     unsigned long m_nbDefauts = 0;
     // The document is written in large blocks; a block that does not reach the file fails the
     // document when it completes (the cause is kept here).
-    std::string m_sortie;
+    TamponTrace m_sortie;
     int m_erreurEcriture = 0;
     // Bounded, so that the values of a long log (mostly distinct numbers) do not pile up, yet
     // large enough for the labels of the thousands of faults a long log may hold: past the
@@ -81,5 +82,5 @@ private:
     static constexpr std::size_t kMaxRendus = 16384;
     CacheTextes m_rendus{kMaxRendus};
     CacheTextes m_libelles{kMaxRendus};
-    std::vector<std::string> m_tampons;
+    std::vector<TamponTrace> m_tampons;
 };
