@@ -3,6 +3,7 @@
 #include <tracerec/TraceRecorder.h>
 
 #include <charconv>
+#include <cmath>
 
 // The item is kept as JSON text, not as a document tree: a log of 65,535 events is traced one
 // item after the other, and building then freeing a tree per item cost more than all the rest.
@@ -40,11 +41,43 @@ char* naturel(char* p, unsigned long v) {
     return std::to_chars(p, p + kNombreMax, v).ptr;
 }
 
+// A float that holds a whole number below 2 to the power 24, as to_chars writes it (the most
+// common values: bytes and words of the log), at a fraction of its cost: the digits, or the
+// scientific form when that is shorter ("1e+06", "1.2e+07"; a tie goes to the digits). Every
+// such float was compared. Null for any other value.
+char* entier(char* p, float v) {
+    if (!(std::fabs(v) < 16777216.0f) || v != std::trunc(v))
+        return nullptr;
+    const auto n = static_cast<unsigned>(std::fabs(v));
+    if (std::signbit(v))
+        *p++ = '-';
+    char chiffres[12];
+    const auto d =
+        static_cast<int>(std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr - chiffres);
+    int significatifs = d;
+    while (significatifs > 1 && chiffres[significatifs - 1] == '0')
+        --significatifs;
+    const int scientifique = significatifs + (significatifs > 1 ? 1 : 0) + 4;
+    if (scientifique >= d)
+        return T::copier(p, std::string_view(chiffres, static_cast<std::size_t>(d)));
+    *p++ = chiffres[0];
+    if (significatifs > 1) {
+        *p++ = '.';
+        p = T::copier(p,
+                      std::string_view(chiffres + 1, static_cast<std::size_t>(significatifs - 1)));
+    }
+    p = T::litteral(p, "e+0");
+    *p++ = static_cast<char>('0' + (d - 1));
+    return p;
+}
+
 // Values that were not captured are recorded as null. A float is written with the fewest digits
 // that read back as the same 32-bit float (12.46, not 12.460000038146973).
 char* reel(char* p, float v) {
     if (v == 255.0f)
         return T::litteral(p, "null");
+    if (char* fin = entier(p, v))
+        return fin;
     return std::to_chars(p, p + kNombreMax, v).ptr;
 }
 

@@ -123,14 +123,15 @@ std::string_view TraceRecorder::rendu(const std::string& code) {
     return m_rendus.garder(code, renduJson(code));
 }
 
-std::string_view TraceRecorder::libelle(const std::string& code) {
+std::string_view TraceRecorder::libelle(std::string_view code) {
     std::string_view texte;
     if (m_libelles.chercher(code, texte))
         return texte;
+    const std::string c(code);
     std::string membres = ",\"reference\":";
-    membres += texteJson(code);
+    membres += texteJson(c);
     membres += ",\"texte\":";
-    membres += renduJson(code);
+    membres += renduJson(c);
     membres += '}';
     return m_libelles.garder(code, membres);
 }

@@ -46,7 +46,7 @@ public:
     std::string_view rendu(const std::string& code);
     // The members of a fault label that follow its dictionary type, as JSON text: the code and
     // its rendering (,"reference":"@P1-DIAGPH","texte":"..."} ). Remembered as rendu is.
-    std::string_view libelle(const std::string& code);
+    std::string_view libelle(std::string_view code);
     // A text as a JSON string.
     static std::string texteJson(const std::string& texte);
     // The text of a display code as the screens show it, as a JSON string, not remembered.
