@@ -71,10 +71,11 @@ char* entier(char* p, float v) {
     return p;
 }
 
-// Values that were not captured are recorded as null. A float is written with the fewest digits
-// that read back as the same 32-bit float (12.46, not 12.460000038146973).
+// Values that were not captured are recorded as null, and so are the values that JSON cannot
+// hold (not a number, infinite: a float of the log is raw bits). A float is written with the
+// fewest digits that read back as the same 32-bit float (12.46, not 12.460000038146973).
 char* reel(char* p, float v) {
-    if (v == 255.0f)
+    if (v == 255.0f || !std::isfinite(v))
         return T::litteral(p, "null");
     if (char* fin = entier(p, v))
         return fin;

@@ -143,6 +143,54 @@ TEST_F(TraceTest, AnUnwritableFolderIsReportedNotFatal) {
     EXPECT_FALSE(TraceRecorder::instance().erreur().empty());
 }
 
+// Each value as the document holds it, between its key and what follows.
+TEST_F(TraceTest, ClassicValuesAreTheirShortestTextsAndNullWhenNotCapturedOrNotNumbers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, const char*> cas[] = {
+        {12.46f, "12.46"},
+        {80.0f, "80"},
+        {-0.0f, "-0"},
+        {0.1f, "0.1"},
+        {100000.0f, "1e+05"},
+        {120000.0f, "120000"},
+        {1000000.0f, "1e+06"},
+        {1200000.0f, "1200000"},
+        {-25000000.0f, "-2.5e+07"},
+        {16777215.0f, "16777215"},
+        {16777216.0f, "16777216"},
+        {4294967296.0f, "4294967296"},
+        {254.99998f, "254.99998"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {1e-45f, "1e-45"},
+        {255.0f, "null"},
+        {nan, "null"},
+        {-nan, "null"},
+        {inf, "null"},
+        {-inf, "null"},
+    };
+    {
+        CItemJdd journal("1", false);
+        journal.AddTraceItem();
+        for (const auto& [valeur, attendu] : cas) {
+            CTraceItemDefaut defaut(static_cast<CTraceItem::E_ID_CHAPITRE>(5));
+            defaut.SetContext(true, 'B', 1, 255.0f, 0xFF, 255.0f, 255.0f, 255.0f, valeur);
+            defaut.AddTraceItem();
+            defaut.ForcerCloture();
+        }
+    }
+    const std::string t = texte();
+    std::size_t debut = 0;
+    for (const auto& [valeur, attendu] : cas) {
+        SCOPED_TRACE(attendu);
+        debut = t.find("\"regime\":", debut);
+        ASSERT_NE(debut, std::string::npos);
+        debut += 9;
+        EXPECT_EQ(t.substr(debut, t.find('}', debut) - debut), attendu);
+    }
+    EXPECT_TRUE(nlohmann::json::accept(t)) << "the document is JSON";
+}
+
 // Labels of every length, plain or with characters that JSON escapes, each twice in the same
 // document: the reference as given, its rendering by the phrase book.
 TEST_F(TraceTest, LabelsOfAnyLengthKeepTheirReferenceAndRendering) {
