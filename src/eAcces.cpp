@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -94,13 +95,15 @@ private:
     // The one-byte types whose lines are kept (every known type is below).
     static constexpr unsigned kTypesRetenus = 32;
     static constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
-    // Where the lines of one byte of a one-byte type are kept in m_textes: the labels, then the
-    // values. The table and the texts are small and in one piece each: they are read for nearly
-    // every variable of the log.
+    // Where the lines of one byte of a one-byte type are kept in m_textes, the labels and the
+    // values. Each text is kept once however many bytes show it (the labels of a type are the
+    // same for all its bytes): the table and the texts are read for nearly every variable of
+    // the log, and stay small.
     struct Rendu {
-        std::uint32_t debut = kAbsent;
-        std::uint16_t libelles = 0;
-        std::uint16_t valeurs = 0;
+        std::uint32_t libelles = kAbsent;
+        std::uint32_t valeurs = 0;
+        std::uint16_t longueurLibelles = 0;
+        std::uint16_t longueurValeurs = 0;
     };
     struct Numerique {
         const std::string* libelle = nullptr;
@@ -113,7 +116,7 @@ private:
         if (m_rendus.empty())
             m_rendus.resize(kTypesRetenus * 256);
         Rendu& r = m_rendus[type * 256u + static_cast<unsigned char>(octet)];
-        if (r.debut == kAbsent) {
+        if (r.libelles == kAbsent) {
             formater(type, &octet, 1);
             const std::string_view l = m_rendu.libelles();
             const std::string_view v = m_rendu.valeurs();
@@ -125,15 +128,23 @@ private:
                 lignes.ajouterValeurs(v);
                 return;
             }
-            r.debut = static_cast<std::uint32_t>(m_textes.size());
-            r.libelles = static_cast<std::uint16_t>(l.size());
-            r.valeurs = static_cast<std::uint16_t>(v.size());
-            m_textes += l;
-            m_textes += v;
+            r.libelles = garder(l);
+            r.valeurs = garder(v);
+            r.longueurLibelles = static_cast<std::uint16_t>(l.size());
+            r.longueurValeurs = static_cast<std::uint16_t>(v.size());
         }
         const std::string_view textes(m_textes);
-        lignes.ajouterLibelles(textes.substr(r.debut, r.libelles));
-        lignes.ajouterValeurs(textes.substr(r.debut + r.libelles, r.valeurs));
+        lignes.ajouterLibelles(textes.substr(r.libelles, r.longueurLibelles));
+        lignes.ajouterValeurs(textes.substr(r.valeurs, r.longueurValeurs));
+    }
+
+    // Where the text is in m_textes, added when it is not there yet.
+    std::uint32_t garder(std::string_view texte) {
+        auto [it, nouveau] = m_positions.try_emplace(std::string(texte),
+                                                     static_cast<std::uint32_t>(m_textes.size()));
+        if (nouveau)
+            m_textes += texte;
+        return it->second;
     }
 
     // Unknown types, byte counts that do not match the type: formatted each time, as they may
@@ -163,6 +174,7 @@ private:
 
     std::vector<Rendu> m_rendus;
     std::string m_textes;
+    std::unordered_map<std::string, std::uint32_t> m_positions;
     std::array<Numerique, 256> m_numeriques;
     StringVector m_libelles;
     StringVector m_valeurs;
