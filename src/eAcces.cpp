@@ -169,7 +169,7 @@ private:
         for (const std::string& l : m_libelles)
             m_rendu.ajouterLibelles(recorder.rendu(l));
         for (const std::string& v : m_valeurs)
-            m_rendu.ajouterValeurs(TraceRecorder::renduJson(v));
+            m_rendu.ajouterValeurs(recorder.rendu(v));
     }
 
     std::vector<Rendu> m_rendus;
