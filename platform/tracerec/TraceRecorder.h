@@ -45,7 +45,7 @@ public:
     // document is open and no other text is remembered.
     std::string_view rendu(const std::string& code);
     // The members of a fault label that follow its dictionary type, as JSON text: the code and
-    // its rendering (,"reference":"@P1-DIAGPH","texte":"..."} ). Remembered as rendu is.
+    // its rendering (,"reference":"@P3126-DIAGPH","texte":"..."} ). Remembered as rendu is.
     std::string_view libelle(std::string_view code);
     // A text as a JSON string.
     static std::string texteJson(const std::string& texte);
