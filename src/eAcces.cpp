@@ -182,6 +182,23 @@ private:
     std::vector<char> m_octetsLongs;
 };
 
+// A classic event pairs an appearance with the disappearance read long after it: the event,
+// its label and its two contexts lie apart in memory, and the trace reads each once. What the
+// next events need is fetched while one event is traced: the event two steps ahead, its label
+// and contexts one step ahead. (A FullCAN event is one record and keeps its context beside
+// it; fetching ahead only slows it down.)
+void precharger(const TableauEvenements& liste, std::size_t i) {
+    if (i + 2 < liste.size())
+        __builtin_prefetch(liste[i + 2]);
+    if (i + 1 < liste.size() && liste[i + 1]) {
+        const Evenement& e = *liste[i + 1];
+        __builtin_prefetch(e.vueLibelleDefaut().data());
+        for (const ValeursContexte* c : {e.apparition(), e.disparition()})
+            if (c)
+                __builtin_prefetch(c);
+    }
+}
+
 void tracerContexte(bool fullCAN, const Evenement& evenement, const ValeursContexte& contexte,
                     bool apparition, CTraceItemDefaut& item, LignesVariables& variables,
                     LignesContexte& lignes) {
@@ -259,6 +276,8 @@ void EtatInitialiser::tracerJournal(DonneesAutomateJdd& donnees) {
         if (DebugStream::actif())
             DebugStream::acqFlux(kSource)
                 << "EtatInitialiser::activer Def no " << i << "/" << n - 1 << std::endl;
+        if (!fullCAN)
+            precharger(liste, static_cast<std::size_t>(i));
         const Evenement* evenement = liste[static_cast<std::size_t>(i)];
         if (!evenement)
             continue;
