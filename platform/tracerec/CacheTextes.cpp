@@ -2,19 +2,20 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 
 CacheTextes::CacheTextes(std::size_t maxTextes) : m_max(maxTextes) {}
 
-std::size_t CacheTextes::hacher(std::string_view cle) {
+std::uint64_t CacheTextes::hacher(std::string_view cle) {
     return std::hash<std::string_view>{}(cle);
 }
 
-std::size_t CacheTextes::position(std::size_t hache, std::string_view cle) const {
+std::size_t CacheTextes::position(std::uint64_t hache, std::string_view cle) const {
     const std::size_t masque = m_cases.size() - 1;
     for (std::size_t i = hache & masque;; i = (i + 1) & masque) {
         const Case& c = m_cases[i];
-        if (c.cle == nullptr || (c.hache == hache && c.longueurCle == cle.size() &&
-                                 std::memcmp(c.cle, cle.data(), cle.size()) == 0))
+        if (c.entree == nullptr || (c.hache == hache && c.entree->longueurCle == cle.size() &&
+                                    std::memcmp(c.entree->cle(), cle.data(), cle.size()) == 0))
             return i;
     }
 }
@@ -23,33 +24,32 @@ bool CacheTextes::chercher(std::string_view cle, std::string_view& texte) const 
     if (m_taille == 0)
         return false;
     const Case& c = m_cases[position(hacher(cle), cle)];
-    if (c.cle == nullptr)
+    if (c.entree == nullptr)
         return false;
-    texte = std::string_view(c.cle + c.longueurCle, c.longueurTexte);
+    texte = c.entree->texte();
     return true;
 }
 
 std::string_view CacheTextes::garder(std::string_view cle, std::string_view texte) {
     if (m_taille >= m_max)
         vider();
-    if (2 * (m_taille + 1) > m_cases.size())
+    if (4 * (m_taille + 1) > 3 * m_cases.size())
         agrandir();
     if (!m_memoire)
         m_memoire = std::make_unique<std::pmr::monotonic_buffer_resource>();
-    const std::size_t hache = hacher(cle);
+    const std::uint64_t hache = hacher(cle);
     Case& c = m_cases[position(hache, cle)];
-    // A key and its text in one piece; one byte at least, so that the slot is taken.
-    char* p = static_cast<char*>(m_memoire->allocate(cle.size() + texte.size() + 1, 1));
+    void* p = m_memoire->allocate(sizeof(Entree) + cle.size() + texte.size(), alignof(Entree));
+    auto* e = new (p) Entree{cle.size(), texte.size()};
+    char* caracteres = static_cast<char*>(p) + sizeof(Entree);
     if (!cle.empty())
-        std::memcpy(p, cle.data(), cle.size());
+        std::memcpy(caracteres, cle.data(), cle.size());
     if (!texte.empty())
-        std::memcpy(p + cle.size(), texte.data(), texte.size());
+        std::memcpy(caracteres + cle.size(), texte.data(), texte.size());
+    c.entree = e;
     c.hache = hache;
-    c.cle = p;
-    c.longueurCle = cle.size();
-    c.longueurTexte = texte.size();
     ++m_taille;
-    return std::string_view(p + cle.size(), texte.size());
+    return e->texte();
 }
 
 void CacheTextes::vider() {
@@ -64,10 +64,10 @@ void CacheTextes::agrandir() {
     m_cases.assign(anciennes.empty() ? 64 : 2 * anciennes.size(), Case{});
     const std::size_t masque = m_cases.size() - 1;
     for (const Case& c : anciennes) {
-        if (c.cle == nullptr)
+        if (c.entree == nullptr)
             continue;
         std::size_t i = c.hache & masque;
-        while (m_cases[i].cle != nullptr)
+        while (m_cases[i].entree != nullptr)
             i = (i + 1) & masque;
         m_cases[i] = c;
     }
