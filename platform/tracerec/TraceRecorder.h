@@ -41,8 +41,8 @@ public:
     TamponTrace prendreTampon();
     void rendreTampon(TamponTrace&& tampon);
     // The text of a display code as the screens show it, as a JSON string, remembered for the
-    // open document (the same labels come back for every event of a fault). Valid while the
-    // document is open and no other text is remembered.
+    // open document (the same labels come back for every event of a fault). The text given is
+    // valid until the next call of rendu or libelle.
     std::string_view rendu(const std::string& code);
     // The members of a fault label that follow its dictionary type, as JSON text: the code and
     // its rendering (,"reference":"@P3126-DIAGPH","texte":"..."} ). Remembered as rendu is.
@@ -76,9 +76,9 @@ private:
     // document when it completes (the cause is kept here).
     TamponTrace m_sortie;
     int m_erreurEcriture = 0;
-    // Bounded, so that the values of a long log (mostly distinct numbers) do not pile up, yet
-    // large enough for the labels of the thousands of faults a long log may hold: past the
-    // bound everything is forgotten, and a log that keeps crossing it renders every label anew.
+    // The renderings remembered for the open document. Bounded, yet large enough for the labels
+    // of the thousands of faults a long log may hold: past the bound everything is forgotten,
+    // and a log that keeps crossing it renders every label anew.
     static constexpr std::size_t kMaxRendus = 16384;
     CacheTextes m_rendus{kMaxRendus};
     CacheTextes m_libelles{kMaxRendus};
