@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -72,6 +73,9 @@ void BM_Trace(benchmark::State& state, bool fullCAN, unsigned nbEnregistrements)
         auto donnees = std::make_unique<DonneesAutomateJdd>(banc::kTable, "Helvo", "", "", "",
                                                             fullCAN, fullCAN ? banc::kVehicule : "",
                                                             fullCAN ? banc::kAssoc : "");
+        // A run writes a trace of its own (the default names carry the time): the trace of the
+        // iteration before is not replaced, it goes before the clock starts.
+        std::remove(trace.chemin().c_str());
         avant = g_enUsage;
         marquer();
         debut = Horloge::now();

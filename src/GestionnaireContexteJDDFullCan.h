@@ -17,4 +17,19 @@ public:
     static std::string getUnite(unsigned char p_type);
     static bool formaterVA(unsigned char p_type, const char* octets, unsigned int nbOctets,
                            StringVector& libelles, StringVector& valeurs);
+
+    // For readers that format many variables (the trace).
+    // The byte count of a known type, 0 for an unknown one, without a message.
+    static unsigned int tailleConnue(unsigned char p_type);
+    // What formaterVA appends for a variable of a type with one label line and one value (1, 3
+    // to 10), in pieces that need no string to be built: libelle, the label line; code, the
+    // value text up to its number ("@P1523-DIAGPH@*", "@T") or the whole text of a value not
+    // available; the number, written into nombre (kTailleNombre characters), of length longueur
+    // (0 when there is none). formaterVA's value is code followed by the number. False, and
+    // nothing set, for the other types or a byte count that does not match the type; no message
+    // in any case. The texts stay valid for the life of the program.
+    static constexpr unsigned int kTailleNombre = 32;
+    static bool decouperValeurVA(unsigned char p_type, const char* octets, unsigned int nbOctets,
+                                 const std::string*& libelle, const std::string*& code,
+                                 char* nombre, unsigned int& longueur);
 };

@@ -3,10 +3,14 @@
 #include <debugout/DebugStream.h>
 #include <phrasebook/CThesauRes.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <langinfo.h>
 
 namespace {
 
@@ -248,41 +252,123 @@ unsigned lireMot(const char* octets) {
     return static_cast<unsigned>(octet(octets, 0)) | static_cast<unsigned>(octet(octets, 1)) << 8;
 }
 
+// True when printf writes the decimal point of the "C" locale. The host's locale may say
+// otherwise, and the texts follow it.
+bool pointDecimalC() {
+    const char* point = nl_langinfo(RADIXCHAR);
+    return point[0] == '.' && point[1] == '\0';
+}
+
+// "%.1f" of a float whose tenths fit in 64 bits, as printf writes it with the decimal point of
+// the "C" locale: ten times a float is exact in a double (24 and 4 bits of mantissa), so
+// rounding it to an integer in the current rounding mode rounds the value to one decimal as
+// printf does, ties included (every such float was compared). 0 when the value is too large or
+// not a number.
+unsigned ecrireDixiemes(double valeur, char* texte) {
+    const double dixiemes = valeur * 10.0;
+    if (!(std::fabs(dixiemes) < 9.0e18))
+        return 0;
+    const auto q = static_cast<unsigned long long>(std::fabs(std::nearbyint(dixiemes)));
+    char* p = texte;
+    if (std::signbit(valeur))
+        *p++ = '-';
+    p = std::to_chars(p, texte + GestionnaireContexteJDDFullCan::kTailleNombre, q / 10).ptr;
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + q % 10);
+    return static_cast<unsigned>(p - texte);
+}
+
 // The value is formatted in a buffer of 30 characters. A float of magnitude beyond about 1e27
 // has a "%.1f" form longer than that; such a value is written in the shortest "%g" form with 6
-// significant digits ("3.40282e+38"), which a float cannot refine anyway.
-std::string texteReel(float valeur) {
-    char texte[30];
-    const int longueur = std::snprintf(texte, sizeof texte, "%.1f", static_cast<double>(valeur));
-    if (longueur < 0 || static_cast<unsigned>(longueur) >= sizeof texte)
-        std::snprintf(texte, sizeof texte, "%.6g", static_cast<double>(valeur));
-    return texte;
+// significant digits ("3.40282e+38"), which a float cannot refine anyway. With the decimal
+// point of the "C" locale, to_chars writes the same digits as printf (both round the exact
+// value to the nearest, ties to even; every float was compared), without its cost.
+unsigned ecrireReel(float valeur, char* texte) {
+    constexpr int kTampon = 30;
+    const double v = static_cast<double>(valeur);
+    if (pointDecimalC()) {
+        if (const unsigned longueur = ecrireDixiemes(v, texte))
+            return longueur;
+        const auto r = std::to_chars(texte, texte + kTampon - 1, v, std::chars_format::fixed, 1);
+        if (r.ec == std::errc())
+            return static_cast<unsigned>(r.ptr - texte);
+    } else {
+        const int longueur = std::snprintf(texte, kTampon, "%.1f", v);
+        if (longueur >= 0 && longueur < kTampon)
+            return static_cast<unsigned>(longueur);
+    }
+    const int longueur = std::snprintf(texte, kTampon, "%.6g", v);
+    return longueur < 0 ? 0 : static_cast<unsigned>(std::min(longueur, kTampon - 1));
 }
 
-std::string texteEntier(unsigned valeur) {
-    char texte[30];
-    std::snprintf(texte, sizeof texte, "%u", valeur);
-    return texte;
+unsigned ecrireEntier(unsigned valeur, char* texte) {
+    const auto r =
+        std::to_chars(texte, texte + GestionnaireContexteJDDFullCan::kTailleNombre, valeur);
+    return static_cast<unsigned>(r.ptr - texte);
 }
 
-// The value text of a one-line numeric variable; null bytes read as not captured.
-std::string texteValeur(const DescriptionVA& d, const char* octets) {
+// The texts of the one-line types, made once: the label line, the code before the number.
+struct TextesUneLigne {
+    std::array<std::string, kNbTypes> libelles;
+    std::array<std::string, kNbTypes> prefixes;
+    std::string indisponible = kIndisponible;
+    std::string texteLibre = "@T";
+};
+
+const TextesUneLigne& textesUneLigne() {
+    static const TextesUneLigne textes = [] {
+        TextesUneLigne t;
+        for (unsigned i = 0; i < kNbTypes; ++i) {
+            const DescriptionVA& d = kTypes[i];
+            if (d.texte == Texte::Code || d.texte == Texte::Rien)
+                continue;
+            t.libelles[i] = code(d.libelles[0]);
+            if (d.texte == Texte::Reel || d.texte == Texte::Entier)
+                t.prefixes[i] = code(d.phraseValeur) + "@*";
+        }
+        return t;
+    }();
+    return textes;
+}
+
+bool aUneLigne(const DescriptionVA& d) {
+    return d.texte != Texte::Code && d.texte != Texte::Rien;
+}
+
+// The value text of a one-line variable in two pieces, the code and the number (see
+// decouperValeurVA); null bytes read as not captured.
+const std::string& decouperValeur(const DescriptionVA& d, unsigned indexType, const char* octets,
+                                  char* nombre, unsigned& longueur) {
+    const TextesUneLigne& t = textesUneLigne();
+    longueur = 0;
     if (d.texte == Texte::Reel) {
         if (octets == nullptr)
-            return kIndisponible;
+            return t.indisponible;
         const float valeur = lireReel(octets);
         if (valeur == GestionnaireContexteJDDFullCan::kFloatIndisponible)
-            return kIndisponible;
-        return code(d.phraseValeur) + "@*" + texteReel(valeur);
+            return t.indisponible;
+        longueur = ecrireReel(valeur, nombre);
+        return t.prefixes[indexType];
     }
     unsigned valeur = kEntierIndisponible;
     if (octets != nullptr)
         valeur = d.nbOctets == 2 ? lireMot(octets) : octet(octets, 0);
     if (d.texte != Texte::EntierBrut && valeur == kEntierIndisponible)
-        return kIndisponible;
-    if (d.texte == Texte::Entier)
-        return code(d.phraseValeur) + "@*" + texteEntier(valeur);
-    return "@T" + texteEntier(valeur);
+        return t.indisponible;
+    longueur = ecrireEntier(valeur, nombre);
+    return d.texte == Texte::Entier ? t.prefixes[indexType] : t.texteLibre;
+}
+
+// The value text of a one-line variable.
+std::string texteValeur(const DescriptionVA& d, unsigned indexType, const char* octets) {
+    char nombre[GestionnaireContexteJDDFullCan::kTailleNombre];
+    unsigned longueur = 0;
+    const std::string& code = decouperValeur(d, indexType, octets, nombre, longueur);
+    std::string texte;
+    texte.reserve(code.size() + longueur);
+    texte += code;
+    texte.append(nombre, longueur);
+    return texte;
 }
 
 } // namespace
@@ -361,8 +447,26 @@ bool GestionnaireContexteJDDFullCan::formaterVA(unsigned char p_type, const char
             valeurs.push_back(octets ? d->regles[i](octet(octets, 0)) : "@T");
         return octets != nullptr;
     default:
-        libelles.push_back(code(d->libelles[0]));
-        valeurs.push_back(texteValeur(*d, octets));
+        libelles.push_back(textesUneLigne().libelles[p_type - 1u]);
+        valeurs.push_back(texteValeur(*d, p_type - 1u, octets));
         return true;
     }
+}
+
+unsigned int GestionnaireContexteJDDFullCan::tailleConnue(unsigned char p_type) {
+    const DescriptionVA* d = description(p_type);
+    return d == nullptr ? 0 : d->nbOctets;
+}
+
+bool GestionnaireContexteJDDFullCan::decouperValeurVA(unsigned char p_type, const char* octets,
+                                                      unsigned int nbOctets,
+                                                      const std::string*& libelle,
+                                                      const std::string*& code, char* nombre,
+                                                      unsigned int& longueur) {
+    const DescriptionVA* d = description(p_type);
+    if (d == nullptr || nbOctets != d->nbOctets || !aUneLigne(*d))
+        return false;
+    libelle = &textesUneLigne().libelles[p_type - 1u];
+    code = &decouperValeur(*d, p_type - 1u, octets, nombre, longueur);
+    return true;
 }

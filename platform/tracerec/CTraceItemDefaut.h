@@ -2,6 +2,8 @@
 
 #include <tracerec/CTraceItem.h>
 #include <tracerec/CTraceObjetPhrase.h>
+#include <tracerec/LignesContexte.h>
+#include <tracerec/TamponTrace.h>
 #include <utilkit/StringVector.h>
 
 #include <memory>
@@ -23,6 +25,8 @@ public:
     // FullCAN context: the mileage and the label and value lines of its variables.
     void SetContext(bool apparition, unsigned long km, const StringVector& libelles,
                     const StringVector& valeurs);
+    // The same, with the lines already rendered.
+    void SetContext(bool apparition, unsigned long km, const LignesContexte& lignes);
     void AddTraceItem() override;
     // Closes the item: nothing more may be added to it.
     void ForcerCloture();
@@ -31,7 +35,8 @@ private:
     int m_chapitre;
     std::string m_code;
     std::unique_ptr<CTraceObjetPhrase> m_libelle;
-    // The contexts recorded so far, as JSON text separated by commas.
-    std::string m_contextes;
+    // The contexts recorded so far, as JSON text separated by commas, in a buffer of the
+    // recorder's.
+    TamponTrace m_contextes;
     bool m_clos = false;
 };

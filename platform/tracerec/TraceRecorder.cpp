@@ -14,6 +14,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// What the output holds before it is handed to the file.
+constexpr std::size_t kBloc = 128 * 1024;
+
+} // namespace
+
 TraceRecorder& TraceRecorder::instance() {
     static TraceRecorder r;
     return r;
@@ -54,50 +61,123 @@ void TraceRecorder::ouvrir(const nlohmann::json& journal) {
         return;
     }
     m_nbDefauts = 0;
-    m_rendus.clear();
-    std::string tete = "{\"format\":\"helvo-trace\",\"version\":1,\"journal\":" + journal.dump() +
-                       ",\"defauts\":[";
-    std::fputs(tete.c_str(), m_flux);
+    m_rendus.vider();
+    m_libelles.vider();
+    m_erreurEcriture = 0;
+    m_sortie.vider();
+    m_sortie.reserver(kBloc + kBloc / 4);
+    m_sortie.ajouter("{\"format\":\"helvo-trace\",\"version\":1,\"journal\":");
+    m_sortie.ajouter(journal.dump());
+    m_sortie.ajouter(",\"defauts\":[");
 }
 
 void TraceRecorder::ajouterDefaut(const std::string& defautJson) {
     if (!m_flux)
         return;
-    if (m_nbDefauts++ > 0)
-        std::fputc(',', m_flux);
-    std::fputc('\n', m_flux);
-    std::fwrite(defautJson.data(), 1, defautJson.size(), m_flux);
+    debutDefaut().ajouter(defautJson);
+    finDefaut();
 }
 
-const std::string& TraceRecorder::rendu(const std::string& code) {
-    // Bounded, so that the values of a long log (mostly distinct numbers) do not pile up.
-    constexpr std::size_t kMaxRendus = 4096;
-    auto it = m_rendus.find(code);
-    if (it != m_rendus.end())
-        return it->second;
-    if (m_rendus.size() >= kMaxRendus)
-        m_rendus.clear();
-    return m_rendus.emplace(code, texteJson(rendreCodeAffichage(code))).first->second;
+TamponTrace& TraceRecorder::debutDefaut() {
+    m_sortie.ajouter(m_nbDefauts++ > 0 ? ",\n" : "\n");
+    return m_sortie;
+}
+
+void TraceRecorder::finDefaut() {
+    if (m_sortie.taille() >= kBloc)
+        vider();
+}
+
+void TraceRecorder::vider() {
+    if (m_sortie.vide())
+        return;
+    const std::string_view texte = m_sortie.texte();
+    if (std::fwrite(texte.data(), 1, texte.size(), m_flux) != texte.size() &&
+        m_erreurEcriture == 0) {
+        // A short write without a cause from the system still fails the document.
+        m_erreurEcriture = errno ? errno : EIO;
+    }
+    m_sortie.vider();
+}
+
+TamponTrace TraceRecorder::prendreTampon() {
+    if (m_tampons.empty())
+        return {};
+    TamponTrace t = std::move(m_tampons.back());
+    m_tampons.pop_back();
+    t.vider();
+    return t;
+}
+
+void TraceRecorder::rendreTampon(TamponTrace&& tampon) {
+    // A few are enough: items are made one after the other. Huge ones are not kept.
+    constexpr std::size_t kMaxTampons = 4;
+    if (tampon.capacite() > 0 && m_tampons.size() < kMaxTampons && tampon.capacite() <= kBloc)
+        m_tampons.push_back(std::move(tampon));
+}
+
+std::string_view TraceRecorder::rendu(const std::string& code) {
+    std::string_view texte;
+    if (m_rendus.chercher(code, texte))
+        return texte;
+    return m_rendus.garder(code, renduJson(code));
+}
+
+std::string_view TraceRecorder::libelle(std::string_view code) {
+    std::string_view texte;
+    if (m_libelles.chercher(code, texte))
+        return texte;
+    const std::string c(code);
+    std::string membres = ",\"reference\":";
+    membres += texteJson(c);
+    membres += ",\"texte\":";
+    membres += renduJson(c);
+    membres += '}';
+    return m_libelles.garder(code, membres);
 }
 
 std::string TraceRecorder::texteJson(const std::string& texte) {
+    // Printable ASCII without a quote or a backslash is written as it stands by the JSON
+    // library too; most texts are, and the library's way costs more than the rest of an item.
+    bool tel = true;
+    for (unsigned char c : texte)
+        tel = tel && c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    if (tel) {
+        std::string json;
+        json.reserve(texte.size() + 2);
+        json += '"';
+        json += texte;
+        json += '"';
+        return json;
+    }
     return nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string TraceRecorder::renduJson(const std::string& code) {
+    return texteJson(rendreCodeAffichage(code));
 }
 
 void TraceRecorder::terminer() {
     if (!m_flux)
         return;
-    std::fputs("\n]}\n", m_flux);
-    bool ok = std::fflush(m_flux) == 0 && ::fsync(::fileno(m_flux)) == 0;
-    ok = std::fclose(m_flux) == 0 && ok;
+    m_sortie.ajouter("\n]}\n");
+    vider();
+    // The first failure names the cause.
+    int erreur = m_erreurEcriture;
+    if (!erreur && (std::fflush(m_flux) != 0 || ::fsync(::fileno(m_flux)) != 0))
+        erreur = errno;
+    if (std::fclose(m_flux) != 0 && !erreur)
+        erreur = errno;
     m_flux = nullptr;
-    if (!ok || std::rename(m_temporaire.c_str(), m_fichier.c_str()) != 0) {
-        m_erreur = "cannot complete the trace " + m_fichier + ": " + std::strerror(errno);
+    if (!erreur && std::rename(m_temporaire.c_str(), m_fichier.c_str()) != 0)
+        erreur = errno;
+    if (erreur) {
+        m_erreur = "cannot complete the trace " + m_fichier + ": " + std::strerror(erreur);
         DebugStream::acqFlux() << "TraceRecorder : " << m_erreur << std::endl;
         std::remove(m_temporaire.c_str());
     }
     m_temporaire.clear();
-    m_rendus.clear();
+    liberer();
 }
 
 void TraceRecorder::abandonner() {
@@ -107,4 +187,12 @@ void TraceRecorder::abandonner() {
     m_flux = nullptr;
     std::remove(m_temporaire.c_str());
     m_temporaire.clear();
+    liberer();
+}
+
+void TraceRecorder::liberer() {
+    m_rendus.vider();
+    m_libelles.vider();
+    m_sortie.liberer();
+    m_tampons.clear();
 }

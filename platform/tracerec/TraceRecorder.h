@@ -1,12 +1,15 @@
 #pragma once
 
 #include <helvo/Export.h>
+#include <tracerec/CacheTextes.h>
+#include <tracerec/TamponTrace.h>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdio>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 // The diagnostic trace of a run: one JSON document written to a temporary file beside the final
 // one, and renamed when the log item that opened it is complete, so that a run that dies never
@@ -28,11 +31,26 @@ public:
     void ouvrir(const nlohmann::json& journal);
     // Appends one fault item, given as its JSON text, to the open document.
     void ajouterDefaut(const std::string& defautJson);
+    // The output of the open document, for an item that writes its JSON text straight into it:
+    // call debutDefaut, append the item to what it returns, then call finDefaut. Only while
+    // ouvert().
+    TamponTrace& debutDefaut();
+    void finDefaut();
+    // Text buffers that keep their room from one item to the next, so that a long log is
+    // traced without an allocation per item. A buffer taken is given back empty or not.
+    TamponTrace prendreTampon();
+    void rendreTampon(TamponTrace&& tampon);
     // The text of a display code as the screens show it, as a JSON string, remembered for the
-    // open document (the same labels come back for every event of a fault).
-    const std::string& rendu(const std::string& code);
+    // open document (the same labels come back for every event of a fault). The text given is
+    // valid until the next call of rendu or libelle.
+    std::string_view rendu(const std::string& code);
+    // The members of a fault label that follow its dictionary type, as JSON text: the code and
+    // its rendering (,"reference":"@P3126-DIAGPH","texte":"..."} ). Remembered as rendu is.
+    std::string_view libelle(std::string_view code);
     // A text as a JSON string.
     static std::string texteJson(const std::string& texte);
+    // The text of a display code as the screens show it, as a JSON string, not remembered.
+    static std::string renduJson(const std::string& code);
     // Writes the end of the document and renames it to its final name.
     void terminer();
     // Drops the open document (its temporary file is removed), as after a fatal error.
@@ -44,11 +62,25 @@ public:
 
 private:
     TraceRecorder() = default;
+    // Hands what the output holds to the file.
+    void vider();
+    // Drops what served the document that ended.
+    void liberer();
     std::string m_fichierDemande;
     std::string m_fichier;
     std::string m_temporaire;
     std::string m_erreur;
     std::FILE* m_flux = nullptr;
     unsigned long m_nbDefauts = 0;
-    std::unordered_map<std::string, std::string> m_rendus;
+    // The document is written in large blocks; a block that does not reach the file fails the
+    // document when it completes (the cause is kept here).
+    TamponTrace m_sortie;
+    int m_erreurEcriture = 0;
+    // The renderings remembered for the open document. Bounded, yet large enough for the labels
+    // of the thousands of faults a long log may hold: past the bound everything is forgotten,
+    // and a log that keeps crossing it renders every label anew.
+    static constexpr std::size_t kMaxRendus = 16384;
+    CacheTextes m_rendus{kMaxRendus};
+    CacheTextes m_libelles{kMaxRendus};
+    std::vector<TamponTrace> m_tampons;
 };

@@ -1,12 +1,20 @@
+#include <phrasebook/PhraseBook.h>
 #include <tracerec/CItemJdd.h>
 #include <tracerec/CTraceItemDefaut.h>
+#include <tracerec/CacheTextes.h>
+#include <tracerec/RenduNombre.h>
 #include <tracerec/TraceRecorder.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -27,9 +35,12 @@ protected:
         TraceRecorder::instance().fichier("");
         fs::remove_all(dossier);
     }
-    nlohmann::json lire() const {
-        std::ifstream in(fichier);
-        return nlohmann::json::parse(in);
+    nlohmann::json lire() const { return nlohmann::json::parse(texte()); }
+    std::string texte() const {
+        std::ifstream in(fichier, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
     }
     std::size_t nombreFichiers() const {
         std::size_t n = 0;
@@ -131,4 +142,167 @@ TEST_F(TraceTest, AnUnwritableFolderIsReportedNotFatal) {
         defaut.AddTraceItem();
     }
     EXPECT_FALSE(TraceRecorder::instance().erreur().empty());
+}
+
+// Each value as the document holds it, between its key and what follows.
+TEST_F(TraceTest, ClassicValuesAreTheirShortestTextsAndNullWhenNotCapturedOrNotNumbers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, const char*> cas[] = {
+        {12.46f, "12.46"},
+        {80.0f, "80"},
+        {-0.0f, "-0"},
+        {0.1f, "0.1"},
+        {100000.0f, "1e+05"},
+        {120000.0f, "120000"},
+        {1000000.0f, "1e+06"},
+        {1200000.0f, "1200000"},
+        {-25000000.0f, "-2.5e+07"},
+        {16777215.0f, "16777215"},
+        {16777216.0f, "16777216"},
+        {4294967296.0f, "4294967296"},
+        {254.99998f, "254.99998"},
+        {3.4028235e38f, "3.4028235e+38"},
+        {1e-45f, "1e-45"},
+        {255.0f, "null"},
+        {nan, "null"},
+        {-nan, "null"},
+        {inf, "null"},
+        {-inf, "null"},
+    };
+    {
+        CItemJdd journal("1", false);
+        journal.AddTraceItem();
+        for (const auto& [valeur, attendu] : cas) {
+            CTraceItemDefaut defaut(static_cast<CTraceItem::E_ID_CHAPITRE>(5));
+            defaut.SetContext(true, 'B', 1, 255.0f, 0xFF, 255.0f, 255.0f, 255.0f, valeur);
+            defaut.AddTraceItem();
+            defaut.ForcerCloture();
+        }
+    }
+    const std::string t = texte();
+    std::size_t debut = 0;
+    for (const auto& [valeur, attendu] : cas) {
+        SCOPED_TRACE(attendu);
+        debut = t.find("\"regime\":", debut);
+        ASSERT_NE(debut, std::string::npos);
+        debut += 9;
+        EXPECT_EQ(t.substr(debut, t.find('}', debut) - debut), attendu);
+    }
+    EXPECT_TRUE(nlohmann::json::accept(t)) << "the document is JSON";
+}
+
+// Labels of every length, plain or with characters that JSON escapes, each twice in the same
+// document: the reference as given, its rendering by the phrase book.
+TEST_F(TraceTest, LabelsOfAnyLengthKeepTheirReferenceAndRendering) {
+    const std::vector<std::string> libelles = {
+        "",
+        "@P3126-DIAGPH",
+        "@T" + std::string(46, 'a'),
+        "@T" + std::string(47, 'b'),
+        "@T" + std::string(300, 'c'),
+        "@TTension \"batterie\" \\ 12\tV \xC3\xA9",
+        "@P2617-thesau@\\n@P482-diagph",
+        "sans code",
+    };
+    {
+        CItemJdd journal("1", false);
+        journal.AddTraceItem();
+        for (int fois = 0; fois < 2; ++fois)
+            for (const std::string& l : libelles) {
+                CTraceItemDefaut defaut(static_cast<CTraceItem::E_ID_CHAPITRE>(5));
+                defaut.SetLibelleDefautP(new CTraceObjetPhrase(CTraceObjetPhrase::DICO_THESAU, l));
+                defaut.AddTraceItem();
+                defaut.ForcerCloture();
+            }
+    }
+    const nlohmann::json t = lire();
+    ASSERT_EQ(t["defauts"].size(), 2 * libelles.size());
+    for (std::size_t i = 0; i < t["defauts"].size(); ++i) {
+        const std::string& l = libelles[i % libelles.size()];
+        SCOPED_TRACE(l);
+        const auto& libelle = t["defauts"][i]["libelle"];
+        EXPECT_EQ(libelle["dico"], 1);
+        EXPECT_EQ(libelle["reference"], l);
+        EXPECT_EQ(libelle["texte"], rendreCodeAffichage(l));
+    }
+}
+
+// A number presented with a code is written as the phrase book renders the whole code, whatever
+// the code and whatever the text of the number.
+TEST(RenduNombreTest, WritesWhatThePhraseBookRendersForTheWholeCode) {
+    const char* const prefixes[] = {
+        "@P1523-DIAGPH@*", "@P12346-DIAGPH@\\*", "@P99999-DIAGPH@*", "@P8874-DIAGPH", "@T",
+        "@P1523-DIAGPH"};
+    const char* const nombres[] = {"12.5", "-0.0", "nan",  "-inf", "1e+28",
+                                   "12,5", "",     "1@T2", "7 V",  "\"1\""};
+    for (int ordre : {0, 1}) {
+        const int avant = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites;
+        PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = ordre;
+        for (const char* prefixe : prefixes) {
+            const RenduNombre rendu(prefixe);
+            for (const char* nombre : nombres) {
+                SCOPED_TRACE(std::string(prefixe) + " + " + nombre + " unit order " +
+                             std::to_string(ordre));
+                TamponTrace sortie;
+                rendu.ajouter(sortie, nombre);
+                EXPECT_EQ(sortie.texte(), TraceRecorder::renduJson(std::string(prefixe) + nombre));
+            }
+        }
+        PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = avant;
+    }
+}
+
+// The file may refuse what is written (a full disk, a size limit): the document is not
+// completed, and the error says why.
+TEST_F(TraceTest, AWriteThatFailsFailsTheDocument) {
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    auto* ancien = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = avant;
+    limite.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    {
+        CItemJdd journal("1", false);
+        journal.AddTraceItem();
+        // Far more than the limit, in many items.
+        for (int i = 0; i < 2000; ++i) {
+            CTraceItemDefaut defaut(static_cast<CTraceItem::E_ID_CHAPITRE>(5));
+            defaut.SetCodeDef(std::string(200, 'x'));
+            defaut.AddTraceItem();
+            defaut.ForcerCloture();
+        }
+    }
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, ancien);
+    EXPECT_FALSE(fs::exists(fichier));
+    EXPECT_NE(TraceRecorder::instance().erreur().find("cannot complete the trace"),
+              std::string::npos)
+        << TraceRecorder::instance().erreur();
+    EXPECT_EQ(nombreFichiers(), 0u) << "the temporary file is removed";
+}
+
+TEST(CacheTextesTest, KeepsEveryTextUpToItsBoundThenForgetsThemAll) {
+    CacheTextes cache(20000);
+    std::vector<std::string> cles;
+    for (int i = 0; i < 20000; ++i)
+        cles.push_back(i % 7 == 0 ? std::string() + char('a' + i % 26) + std::to_string(i)
+                                  : "@P" + std::to_string(i) + "-DIAGPH");
+    cles[0] = ""; // an empty key is a key like any other
+    for (std::size_t i = 0; i < cles.size(); ++i)
+        EXPECT_EQ(cache.garder(cles[i], "\"" + std::to_string(i) + "\""),
+                  "\"" + std::to_string(i) + "\"");
+    std::string_view texte;
+    for (std::size_t i = 0; i < cles.size(); ++i) {
+        ASSERT_TRUE(cache.chercher(cles[i], texte)) << cles[i];
+        EXPECT_EQ(texte, "\"" + std::to_string(i) + "\"");
+    }
+    EXPECT_FALSE(cache.chercher("@P20000-DIAGPH", texte));
+    EXPECT_FALSE(cache.chercher("@P1-DIAGP", texte)) << "a prefix of a key is not the key";
+    // One more than the bound: everything before is forgotten, the new text is kept.
+    EXPECT_EQ(cache.garder("@Tnouveau", ""), "");
+    EXPECT_EQ(cache.taille(), 1u);
+    EXPECT_FALSE(cache.chercher(cles[5], texte));
+    ASSERT_TRUE(cache.chercher("@Tnouveau", texte));
+    EXPECT_TRUE(texte.empty());
 }
