@@ -2,14 +2,17 @@
 // The state loads the log and then traces it; the time of the trace is the state's time less
 // that of a load of the same log made just before it. The trace streams its fault items out, so
 // the memory it needs beyond the loaded journal must stay small and must not grow with the log:
-// the counters give the heap that the journal keeps, the peak of the load and the peak of the
-// state (load and trace), all counted by the allocator of this program.
+// the counters give the memory that the journal keeps, the peak of the load and the peak of the
+// state (load and trace), counted by the allocator of this program and the library's pools of
+// events and contexts.
 #include "JournalGenere.h"
 
 #include "EtatInitialiser.h"
+#include "ReserveObjets.h"
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -18,17 +21,22 @@
 
 namespace {
 
-// Bytes of the C++ heap in use, and the most in use since the last mark.
+// Bytes of the C++ heap in use, and the most in use (with the pools) since the last mark.
 std::size_t g_enUsage = 0;
 std::size_t g_pic = 0;
+
+// Bytes in use on the heap and in the pools.
+std::size_t usage() {
+    return g_enUsage + ReserveObjets::octetsOccupes();
+}
 
 void* allouer(std::size_t taille) {
     void* p = std::malloc(taille == 0 ? 1 : taille);
     if (!p)
         throw std::bad_alloc();
     g_enUsage += malloc_usable_size(p);
-    if (g_enUsage > g_pic)
-        g_pic = g_enUsage;
+    if (usage() > g_pic)
+        g_pic = usage();
     return p;
 }
 
@@ -40,7 +48,13 @@ void liberer(void* p) noexcept {
 }
 
 void marquer() {
-    g_pic = g_enUsage;
+    g_pic = usage();
+}
+
+// The peak since the last mark: the pools take their room without this program's allocator,
+// so what they hold now counts too.
+std::size_t pic() {
+    return std::max(g_pic, usage());
 }
 
 double mio(std::size_t octets) {
@@ -57,17 +71,17 @@ void BM_Trace(benchmark::State& state, bool fullCAN, unsigned nbEnregistrements)
     banc::reglerHote(fullCAN, nbEnregistrements);
     banc::TraceTemporaire trace;
     double journal = 0, picChargement = 0, picEtat = 0, etat = 0;
-    const std::size_t depart = g_enUsage;
+    const std::size_t depart = usage();
     for (auto _ : state) {
-        std::size_t avant = g_enUsage;
+        std::size_t avant = usage();
         marquer();
         auto debut = Horloge::now();
         auto seul = std::make_unique<JddObj>(banc::kTable);
         if (!banc::verifier(state, banc::charger(*seul, fullCAN)))
             break;
         const double chargement = secondes(debut);
-        journal = mio(g_enUsage - avant);
-        picChargement = mio(g_pic - avant);
+        journal = mio(usage() - avant);
+        picChargement = mio(pic() - avant);
         seul.reset();
 
         auto donnees = std::make_unique<DonneesAutomateJdd>(banc::kTable, "Helvo", "", "", "",
@@ -76,13 +90,13 @@ void BM_Trace(benchmark::State& state, bool fullCAN, unsigned nbEnregistrements)
         // A run writes a trace of its own (the default names carry the time): the trace of the
         // iteration before is not replaced, it goes before the clock starts.
         std::remove(trace.chemin().c_str());
-        avant = g_enUsage;
+        avant = usage();
         marquer();
         debut = Horloge::now();
         EtatInitialiser initialiser;
         const auto suivant = initialiser.activer(*donnees, EtatAutomateJdd::INITIALISER);
         etat = secondes(debut);
-        picEtat = mio(g_pic - avant);
+        picEtat = mio(pic() - avant);
         if (suivant != EtatAutomateJdd::CHOISIR_PRESENTATION) {
             state.SkipWithError("the loading state did not load the generated log");
             break;
@@ -97,7 +111,7 @@ void BM_Trace(benchmark::State& state, bool fullCAN, unsigned nbEnregistrements)
     // What the trace needed on top of the load: the state's peak less the load's.
     state.counters["trace_extra_MiB"] = picEtat - picChargement;
     // What the runs left behind once their data were deleted: caches, or a leak.
-    state.counters["kept_MiB"] = mio(g_enUsage - depart);
+    state.counters["kept_MiB"] = mio(usage() - depart);
     ConnexionSqlite::fermerToutes();
 }
 
