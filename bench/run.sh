@@ -97,7 +97,7 @@ ligne() {
   ligne "FullCAN summary, 10,000 occurrences with the same variables" - \
     "$(median analyses BM_SignificativiteFullCan)" 30
   echo
-  echo "Heap of the trace beyond the loaded journal (MiB, bench_trace):" \
+  echo "Memory of the trace beyond the loaded journal (MiB, bench_trace: heap and pools):" \
     "classic $(median trace Trace/Classique/65535/manual_time trace_extra_MiB)," \
     "FullCAN $(median trace Trace/FullCan/65535/manual_time trace_extra_MiB)" \
     "(journal $(median trace Trace/Classique/65535/manual_time journal_MiB) and" \
