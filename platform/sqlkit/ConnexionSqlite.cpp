@@ -59,6 +59,35 @@ void cleDe(std::span<const ConnexionSqlite::Parametre> parametres, std::string& 
     }
 }
 
+// The text of a column of the current record: null data for NULL.
+std::string_view texteColonne(sqlite3_stmt* stmt, int colonne) {
+    const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(stmt, colonne));
+    if (!texte)
+        return {};
+    return {texte, static_cast<std::size_t>(sqlite3_column_bytes(stmt, colonne))};
+}
+
+// Appends the texts of the columns [debut, fin) of the current record; NULL reads as "".
+void ajouterValeurs(sqlite3_stmt* stmt, int debut, int fin, std::vector<std::string>& valeurs) {
+    for (int c = debut; c < fin; ++c) {
+        const std::string_view texte = texteColonne(stmt, c);
+        if (texte.data())
+            valeurs.emplace_back(texte);
+        else
+            valeurs.emplace_back();
+    }
+}
+
+// The names of the columns of a statement from the one given on.
+std::shared_ptr<std::vector<std::string>> nomsColonnes(sqlite3_stmt* stmt, int debut) {
+    auto noms = std::make_shared<std::vector<std::string>>();
+    for (int c = debut; c < sqlite3_column_count(stmt); ++c) {
+        const char* nom = sqlite3_column_name(stmt, c);
+        noms->emplace_back(nom ? nom : "");
+    }
+    return noms;
+}
+
 } // namespace
 
 ConnexionSqlite& ConnexionSqlite::pour(const std::string& fichier) {
@@ -252,24 +281,11 @@ bool ConnexionSqlite::lire(Instruction& ins, std::span<const Parametre> parametr
     }
     int rc = sqlite3_step(stmt);
     const int nbColonnes = sqlite3_column_count(stmt);
-    if (!ins.colonnes || static_cast<int>(ins.colonnes->size()) != nbColonnes) {
-        auto colonnes = std::make_shared<std::vector<std::string>>();
-        for (int c = 0; c < nbColonnes; ++c) {
-            const char* nom = sqlite3_column_name(stmt, c);
-            colonnes->emplace_back(nom ? nom : "");
-        }
-        ins.colonnes = std::move(colonnes);
-    }
+    if (!ins.colonnes || static_cast<int>(ins.colonnes->size()) != nbColonnes)
+        ins.colonnes = nomsColonnes(stmt, 0);
     donnees.colonnes = ins.colonnes;
     while (rc == SQLITE_ROW) {
-        for (int c = 0; c < nbColonnes; ++c) {
-            const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            const int taille = sqlite3_column_bytes(stmt, c);
-            if (texte)
-                donnees.valeurs.emplace_back(texte, static_cast<std::size_t>(taille));
-            else
-                donnees.valeurs.emplace_back();
-        }
+        ajouterValeurs(stmt, 0, nbColonnes, donnees.valeurs);
         ++donnees.nbEnregistrements;
         rc = sqlite3_step(stmt);
     }
@@ -382,11 +398,7 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
     for (int c = 0; c < nbCles; ++c)
         if (!memeNom(sqlite3_column_name(tout.stmt, c), colonnesCle[static_cast<std::size_t>(c)]))
             return false;
-    auto colonnes = std::make_shared<std::vector<std::string>>();
-    for (int c = 0; c < nbColonnes; ++c) {
-        const char* n = sqlite3_column_name(tout.stmt, nbCles + c);
-        colonnes->emplace_back(n ? n : "");
-    }
+    const auto colonnes = nomsColonnes(tout.stmt, nbCles);
     if (ins.colonnes && *ins.colonnes != *colonnes)
         return false;
     ++s_executions;
@@ -416,9 +428,7 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
             }
             if (genre != SQLITE_TEXT)
                 return false;
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(tout.stmt, c));
-            textes[i].assign(t ? t : "",
-                             static_cast<std::size_t>(sqlite3_column_bytes(tout.stmt, c)));
+            textes[i].assign(texteColonne(tout.stmt, c));
             if (genres[i] == Genre::SANS_CASSE)
                 plier(textes[i]);
             parametres[i] = std::string_view(textes[i]);
@@ -435,14 +445,7 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
         }
         // Made just above, not const: the results are handed out only once complete.
         auto* donnees = const_cast<CTable_48F::Donnees*>(place->second.get());
-        for (int c = nbCles; c < nbCles + nbColonnes; ++c) {
-            const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(tout.stmt, c));
-            if (v)
-                donnees->valeurs.emplace_back(
-                    v, static_cast<std::size_t>(sqlite3_column_bytes(tout.stmt, c)));
-            else
-                donnees->valeurs.emplace_back();
-        }
+        ajouterValeurs(tout.stmt, nbCles, nbCles + nbColonnes, donnees->valeurs);
         ++donnees->nbEnregistrements;
     }
     if (rc != SQLITE_DONE)
