@@ -99,9 +99,9 @@ protected:
         // No settings file: the options of each case say everything.
         std::ofstream(s_dossier / "vide.ini") << "";
         for (const char* nom : {"echantillon-classique", "echantillon-fullcan", "tronque"}) {
-            const Resultat r = lancer("mklog " + cite((source() / "fixtures" / nom).string() +
-                                                      ".json") +
-                                      " " + cite((s_dossier / nom).string() + ".bin"));
+            const Resultat r =
+                lancer("mklog " + cite((source() / "fixtures" / nom).string() + ".json") + " " +
+                       cite((s_dossier / nom).string() + ".bin"));
             ASSERT_EQ(r.code, 0) << nom;
         }
     }
@@ -117,7 +117,7 @@ fs::path DumpGolden::s_dossier;
 
 struct Journal {
     const char* nom;
-    bool genere;    // a generated log with its own database, kept under fixtures/
+    bool genere; // a generated log with its own database, kept under fixtures/
     bool fullCAN;
 };
 
@@ -137,8 +137,9 @@ std::string optionsJournal(const Journal& j, const fs::path& dossier) {
     std::string o = "--config " + cite((dossier / "vide.ini").string()) + " --db " +
                     cite(base.string()) + " --table " + (j.genere ? "JDD_GENERE" : "JDD_DEFAUTS");
     if (j.fullCAN)
-        o += std::string(" --fullcan --vehicle ") + (j.genere ? "VEHICULE_GENERE" : "BERLINE_2010") +
-             " --assoc " + cite(j.genere ? kAssocGenere : kAssocEchantillon);
+        o += std::string(" --fullcan --vehicle ") +
+             (j.genere ? "VEHICULE_GENERE" : "BERLINE_2010") + " --assoc " +
+             cite(j.genere ? kAssocGenere : kAssocEchantillon);
     return o + " " + cite(log.string());
 }
 
@@ -148,9 +149,12 @@ struct Sortie {
 };
 
 const Sortie kSorties[] = {
-    {"fr.json", "--lang fr"},         {"en.json", "--lang en"},
-    {"fr.txt", "--lang fr --text"},   {"fr.csv", "--lang fr --csv"},
-    {"en.csv", "--lang en --csv"},    {"resume.json", "--lang fr --summary"},
+    {"fr.json", "--lang fr"},
+    {"en.json", "--lang en"},
+    {"fr.txt", "--lang fr --text"},
+    {"fr.csv", "--lang fr --csv"},
+    {"en.csv", "--lang en --csv"},
+    {"resume.json", "--lang fr --summary"},
     {"resume.txt", "--lang fr --summary --text"},
 };
 
@@ -171,6 +175,35 @@ TEST_F(DumpGolden, EveryOutputOfEveryLogIsTheRecordedOne) {
             EXPECT_TRUE(ecart.empty()) << ecart;
         }
     }
+}
+
+// --ndjson: one line per event, the header fields then the event's, the values of the JSON
+// document; a log that fails prints no line.
+TEST_F(DumpGolden, NdjsonHasOneLinePerEventWithTheHeaderFields) {
+    for (const Journal& j : kJournaux) {
+        SCOPED_TRACE(j.nom);
+        const Json document = Json::parse(lancer("dump " + optionsJournal(j, s_dossier)).sortie);
+        const Resultat r = lancer("dump --ndjson " + optionsJournal(j, s_dossier));
+        EXPECT_EQ(r.code, 0);
+        std::istringstream lignes(r.sortie);
+        std::string ligne;
+        std::size_t n = 0;
+        for (; std::getline(lignes, ligne); ++n) {
+            ASSERT_LT(n, document.at("evenements").size());
+            Json attendu = Json::object();
+            for (const char* cle : {"charge", "jddPlein", "kmTotal", "groupesPresents"})
+                attendu[cle] = document.at(cle);
+            for (const auto& [cle, valeur] : document.at("evenements")[n].items())
+                attendu[cle] = valeur;
+            EXPECT_EQ(ligne, attendu.dump());
+        }
+        EXPECT_EQ(n, document.at("evenements").size());
+    }
+    const Resultat echec =
+        lancer("dump --ndjson --config " + cite((s_dossier / "vide.ini").string()) + " " +
+               cite((s_dossier / "tronque.bin").string()));
+    EXPECT_EQ(echec.code, 1);
+    EXPECT_EQ(echec.sortie, "");
 }
 
 // A log that cannot be read: the header alone, "charge": false, exit code 1, in every output.
