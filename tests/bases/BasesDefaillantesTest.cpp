@@ -141,6 +141,7 @@ struct Cas {
     int codeDump;
     std::string message; // the one line on standard error, after "helvo: "; empty for none
     std::vector<std::string> devant = {};
+    std::string reglages = kBases; // the [Bases] lines
 };
 
 TEST_F(BasesDefaillantes, UneBaseQuiEchoueNEstPasUnDefautAbsent) {
@@ -168,6 +169,14 @@ TEST_F(BasesDefaillantes, UneBaseQuiEchoueNEstPasUnDefautAbsent) {
          3,
          3,
          "database bases/helvo.db ([Bases] Defauts): table JDD_DEFAUTS has no column GROUPE"},
+        {"table sans base",
+         [](const fs::path&, sqlite3*&) {},
+         {},
+         3,
+         3,
+         "table JDD_DEFAUTS has no database: [Bases] Defauts is empty",
+         {},
+         "Thesau = bases/helvo.db\nTable = JDD_DEFAUTS"},
         {"table FullCAN absente",
          [](const fs::path& b, sqlite3*&) { executerSql(b, "DROP TABLE FAMILLE_THESAU"); },
          {"fullcan.bin", "--fullcan", "--vehicle", "BERLINE_2010"},
@@ -211,7 +220,7 @@ TEST_F(BasesDefaillantes, UneBaseQuiEchoueNEstPasUnDefautAbsent) {
             fs::copy_file(fs::path(HELVO_DATA_DIR) / "helvo.db", base());
             fs::remove_all(travail() / "ecrans");
             fs::remove(travail() / "debug.log");
-            ecrireReglages(kBases);
+            ecrireReglages(c.reglages);
             sqlite3* verrou = nullptr;
             c.preparer(base(), verrou);
             const auto debut = std::chrono::steady_clock::now();
