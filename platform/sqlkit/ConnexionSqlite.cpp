@@ -567,27 +567,31 @@ ConnexionSqlite::Verification ConnexionSqlite::verifierTable(const std::string& 
         detail = m_raison;
         return Verification::ILLISIBLE;
     }
-    // Without a column the call tells whether the table exists; SQLITE_ERROR says it does not,
-    // any other failure that the schema could not be read.
-    int rc = sqlite3_table_column_metadata(m_base, nullptr, table.c_str(), nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_ERROR)
-        return Verification::TABLE_ABSENTE;
-    for (const char* colonne : colonnes) {
-        if (rc != SQLITE_OK)
-            break;
-        rc = sqlite3_table_column_metadata(m_base, nullptr, table.c_str(), colonne, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_ERROR) {
-            detail = colonne;
-            return Verification::COLONNE_ABSENTE;
-        }
-    }
-    if (rc != SQLITE_OK) {
+    // The columns as a query sees them, a view's as well as a table's. SQLITE_ERROR says the
+    // table does not exist; any other failure that the schema could not be read.
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "SELECT * FROM " + SqlQuery::citerIdentifiant(table) + " LIMIT 0";
+    const int rc = sqlite3_prepare_v2(m_base, sql.c_str(), -1, &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        if ((rc & 0xFF) == SQLITE_ERROR)
+            return Verification::TABLE_ABSENTE;
         detail = sqlite3_errmsg(m_base);
         return Verification::ILLISIBLE;
     }
-    return Verification::OK;
+    Verification verdict = Verification::OK;
+    for (const char* colonne : colonnes) {
+        bool trouvee = false;
+        for (int c = 0; c < sqlite3_column_count(stmt) && !trouvee; ++c)
+            trouvee = memeNom(sqlite3_column_name(stmt, c), colonne);
+        if (!trouvee) {
+            detail = colonne;
+            verdict = Verification::COLONNE_ABSENTE;
+            break;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return verdict;
 }
 
 void ConnexionSqlite::finirLecture() {

@@ -275,6 +275,10 @@ TEST_F(ConnexionSqliteTest, ATableIsCheckedForItsColumns) {
     EXPECT_EQ(connexion().verifierTable("NOMBRES", colonnes, detail),
               ConnexionSqlite::Verification::OK);
     EXPECT_EQ(connexion().verifierTable("nombres", {}, detail), ConnexionSqlite::Verification::OK);
+    // A view serves as well as a table.
+    m_base.executer("CREATE VIEW VUE AS SELECT N, T FROM NOMBRES;");
+    EXPECT_EQ(connexion().verifierTable("VUE", colonnes, detail),
+              ConnexionSqlite::Verification::OK);
     EXPECT_EQ(connexion().verifierTable("NOMBRE", colonnes, detail),
               ConnexionSqlite::Verification::TABLE_ABSENTE);
     EXPECT_EQ(connexion().verifierTable("NOMBRES", absente, detail),
