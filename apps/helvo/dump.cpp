@@ -3,6 +3,7 @@
 
 #include <helvo/JddObj.h>
 #include <phrasebook/PhraseBook.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
 #include <export/EcrivainEvenements.h>
@@ -112,7 +113,10 @@ int executerDump(const OptionsCommunes& options, Forme forme) {
     const bool charge = jdd.initialiserJdd(r.fullCAN, r.nomVehicule, r.assoc);
     // The layout the journal read, as it chooses it.
     const bool fullCAN = r.fullCAN && !r.nomVehicule.empty();
-    if (!imprimer(jdd, charge, fullCAN, forme, erreur)) {
+    const bool imprime = imprimer(jdd, charge, fullCAN, forme, erreur);
+    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty())
+        std::cerr << "helvo: " << echec << "\n";
+    if (!imprime) {
         std::cerr << "helvo: " << erreur << "\n";
         return 1;
     }
