@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override {
         TraceRecorder::instance().abandonner();
-        TraceRecorder::instance().fichier("");
         fs::remove_all(dossier);
     }
     nlohmann::json lire() const { return nlohmann::json::parse(texte()); }
