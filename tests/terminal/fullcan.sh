@@ -96,6 +96,16 @@ attendre_motif "Nombre d'occurrences +$n_resume\\s*$"
 touches F9
 attendre "Défauts par nombre d'apparitions" "Ligne $ligne_resume / $NQ"
 
+etape "every fault logged more than once has its summary"
+while read -r ligne code n; do
+    aller_ligne "$ligne"
+    touches F6
+    attendre "Contexte significatif" "($code)"
+    attendre_motif "Nombre d'occurrences +$n\\s*$"
+    touches F9
+    attendre "Défauts par nombre d'apparitions" "Ligne $ligne / $NQ"
+done < <(jq -r 'to_entries | map(select(.value.n > 1))[] | "\(.key + 1) \(.value.code) \(.value.n)"' <<<"$G")
+
 etape "filter choice: the mileage filter only"
 touches F1
 attendre "Choix des filtres" "Filtre kilométrage            Inactif"
@@ -117,7 +127,8 @@ attendre_fin
 verifier_sortie F9
 journal_contient "EtatAfficherAntiChrono::activer : sortie par touche F1 : demande de filtre" 1
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_ANTI_CHRONO" 2
-journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT_FULL_CAN" 1
+journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT_FULL_CAN" \
+    $((1 + $(jq '[.[] | select(.n > 1)] | length' <<<"$G")))
 jq -e --argjson n "$N" '.journal.parametres.FullCan == "OUI" and (.defauts | length == $n)' \
     "$TRACE" >/dev/null || echec "the trace is not that of the FullCAN log"
 
