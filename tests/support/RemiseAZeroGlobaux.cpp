@@ -20,6 +20,7 @@ void RemiseAZeroGlobaux::remettre() {
     trace.fichier({});
     ConnexionSqlite::fermerToutes();
     ReglagesHote::instance() = ReglagesHote{};
+    ConnexionSqlite::attenteVerrou(ReglagesHote::instance().attenteVerrou);
     PHRASEBOOK_GlobalExternalData::gObj() = PHRASEBOOK_GlobalExternalData{};
     oublierDictionnaires();
     SCREENBASE_GlobalExternalData::gObj() = SCREENBASE_GlobalExternalData{};
