@@ -268,6 +268,8 @@ int executerDump(const OptionsCommunes& options, bool texte, bool resume, bool c
         std::cout << sortie.dump(2) << "\n";
     }
     std::cout.flush();
+    if (!charge)
+        std::cerr << "helvo: " << jdd.texteEchec() << "\n";
     return charge ? kSortieNormale : 1;
 }
 
