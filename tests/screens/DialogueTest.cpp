@@ -179,7 +179,13 @@ TEST_F(Dialogue, UneLigneDeSaisiePrendDesChiffresAuCurseur) {
         {"Backspace", "50", 2},
         {"Left,Left,7", "5700", 2},
         {"Left,Left,Left,Left,Backspace,9", "9500", 1},
-        {"1,2,3,4,5", "5001234", 7}, // width 7: the fifth digit finds no room
+        // The value is chosen when the line is entered: the first digit replaces it.
+        {"1,2,3", "123", 3},
+        {"Backspace,1", "501", 3},
+        {"Down,Up,4", "4", 1},
+        {"Left,1,2,3,4,5", "50123450", 7},
+        // As many digits as the largest mileage has, whatever the room shown.
+        {"1,2,3,4,5,6,7,8,9,0,1", "1234567890", 10},
         {"Left,Right,Right,0", "5000", 4},
         {"Esc,7,Backspace", "50", 2}, // F7 is not an editing key
     };
