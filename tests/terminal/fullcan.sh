@@ -92,7 +92,7 @@ touches Down Enter
 attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ"
 aller_ligne "$ligne_resume"
 touches F6
-attendre "Contexte significatif" "($code_resume)" "de $km_min.0 à $km_max.0 km"
+attendre "Contexte significatif" "($code_resume)" "de $km_min à $km_max km"
 attendre_motif "Nombre d'occurrences +$n_resume\\s*$"
 touches F9
 attendre "Défauts par nombre d'apparitions" "Ligne $ligne_resume / $NQ"
