@@ -3,6 +3,7 @@
 
 #include <helvo/JddObj.h>
 #include <phrasebook/PhraseBook.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
 #include <nlohmann/json.hpp>
@@ -268,8 +269,12 @@ int executerDump(const OptionsCommunes& options, bool texte, bool resume, bool c
         std::cout << sortie.dump(2) << "\n";
     }
     std::cout.flush();
-    if (!charge)
-        std::cerr << "helvo: " << jdd.texteEchec() << "\n";
+    // A database that failed is told below, in its own words.
+    if (const std::string raison = jdd.texteEchec();
+        !raison.empty() && jdd.causeEchec() != JddObj::ECHEC_BASE)
+        std::cerr << "helvo: " << raison << "\n";
+    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty())
+        std::cerr << "helvo: " << echec << "\n";
     return charge ? kSortieNormale : 1;
 }
 

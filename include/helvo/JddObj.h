@@ -28,7 +28,8 @@ public:
         ECHEC_COUPE,             // the file ends inside the header or a record
         ECHEC_NOMBRE_TROP_GRAND, // the file ends between records, before the count announced
         ECHEC_TYPE_INCONNU,      // a classic value type that tells no size
-        ECHEC_AUCUN_EVENEMENT    // read whole, but the header announces no record
+        ECHEC_AUCUN_EVENEMENT,   // read whole, but the header announces no record
+        ECHEC_BASE               // a fault database failed during the load
     };
 
     // Loading.

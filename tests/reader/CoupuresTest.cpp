@@ -216,7 +216,7 @@ protected:
 TEST_P(EchecsDeChargement, NameTheFileAndTheReason) {
     std::filesystem::remove(m_env.fichierJdd());
     GetParam().preparer(m_env.fichierJdd());
-    JddObj jdd("JDD_DEFAUTS");
+    JddObj jdd(EnvironnementJdd::kTable);
     EXPECT_FALSE(jdd.initialiserJdd(false, "", ""));
     EXPECT_EQ(jdd.causeEchec(), GetParam().cause);
     std::string raison = CThesauRes(GetParam().phrase, "DIAGPH").GetText();
