@@ -212,6 +212,32 @@ TEST_F(Dialogue, UneLigneDeSaisiePrendDesChiffresAuCurseur) {
     }
 }
 
+TEST_F(Dialogue, LaValeurChoisieSeVoitJusquALaPremiereTouche) {
+    // The value of the line entered is marked as chosen; moving the caret drops the choice.
+    for (const auto& [script, choisie] : {std::pair{"", true}, std::pair{"Left", false}}) {
+        SCOPED_TRACE(script);
+        demarrer(script);
+        CDlgTele d(true, &parent);
+        ajouterDouble(d, "Total", "9000", false);
+        d.AddEditLine("Minimum", 7, "500", false);
+        d.ExecuteDialog(false);
+        boucleDialogue(d);
+        const std::string texte = ligne(ecrans().back(), 6);
+        const std::size_t champ = texte.find('[');
+        ASSERT_NE(champ, std::string::npos) << texte;
+        const auto& grille = SessionTerminal::instance().terminal().grille();
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ((grille.cellule(6, static_cast<int>(champ) + c).style.attributs &
+                       StyleCellule::SOULIGNE) != 0,
+                      choisie)
+                << "column " << c;
+        // The room after the value is never marked.
+        EXPECT_EQ(grille.cellule(6, static_cast<int>(champ) + 4).style.attributs &
+                      StyleCellule::SOULIGNE,
+                  0);
+    }
+}
+
 TEST_F(Dialogue, LesValeursDesLignesSeLisentEnTexteEtEnNombre) {
     demarrer("");
     CDlgTele d(true, &parent);
