@@ -1,9 +1,11 @@
 #include "Commandes.h"
 
 #include <debugout/DebugStream.h>
+#include <debugout/EchecsExecution.h>
 #include <helvo/AutomateJdd.h>
 #include <screenbase/FenetreHote.h>
 #include <term/SessionTerminal.h>
+#include <term/SignauxTerminal.h>
 #include <tracerec/TraceRecorder.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/ReglagesHote.h>
@@ -35,6 +37,7 @@ int lancerAutomate(const OptionsCommunes& options) {
     const ReglagesHote& r = ReglagesHote::instance();
     TraceRecorder::instance().fichier(r.fichierTrace.empty() ? std::string()
                                                              : cheminLocal(r.fichierTrace));
+    TraceRecorder::instance().garder(static_cast<std::size_t>(r.tracesGardees));
 
     std::string erreur;
     SessionTerminal& session = SessionTerminal::instance();
@@ -61,6 +64,12 @@ int lancerAutomate(const OptionsCommunes& options) {
     session.arreter();
     DebugStream::acqFlux() << "helvo : fin de la fonctionnalité, code " << resultat << std::endl;
     DebugStream::flush();
-    // Whichever key ended the run, the run went well.
-    return kSortieNormale;
+    // Now that the screens are closed, what went wrong can be read.
+    const EchecsExecution& echecs = EchecsExecution::instance();
+    echecs.ecrire(stderr);
+    // A run ended by a signal tells it as the shells do.
+    if (int signal = SignauxTerminal::signalQuitter(); signal != 0)
+        return 128 + signal;
+    // Whichever key ended the run, the run went well unless something failed on the way.
+    return echecs.vide() ? kSortieNormale : kSortieEchecExecution;
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -56,13 +57,26 @@ bool TerminalNcurses::ouvrir(std::string& erreur) {
             std::setlocale(LC_CTYPE, "en_US.UTF-8");
     }
     m_utf8 = localeUtf8();
+    const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
+    // A terminal that cannot place the cursor would scroll the screens one after the other.
+    int erreurTerminfo = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &erreurTerminfo) != OK) {
+        erreur = "ncurses cannot start on this terminal (TERM=" + term + ")";
+        return false;
+    }
+    const bool adressable = !capacite("cup").empty();
+    del_curterm(cur_term);
+    if (!adressable) {
+        erreur = "the terminal (TERM=" + term +
+                 ") cannot place the cursor; the screens need a full-screen terminal";
+        return false;
+    }
     // Handlers first, so that ncurses keeps its own off the signals we handle.
     SignauxTerminal::installer("\x1b[0m\x1b[?25h\x1b[?1049l\r\n");
     m_ecran = newterm(nullptr, stdout, stdin);
     if (!m_ecran) {
         SignauxTerminal::retirer();
-        erreur = "ncurses cannot start on this terminal (TERM=" +
-                 std::string(std::getenv("TERM") ? std::getenv("TERM") : "") + ")";
+        erreur = "ncurses cannot start on this terminal (TERM=" + term + ")";
         return false;
     }
     set_term(m_ecran);
@@ -72,8 +86,13 @@ bool TerminalNcurses::ouvrir(std::string& erreur) {
     keypad(stdscr, FALSE);
     intrflush(stdscr, FALSE);
     curs_set(0);
+    // Without an alternate screen (the Linux console), the last screen would stay under the
+    // prompt: it is cleared on leaving.
+    const std::string rmcup = capacite("rmcup");
+    m_effacement = rmcup.empty() ? capacite("clear") : std::string();
     // The exact undo of this terminal, for the fatal path.
-    std::string sequence = capacite("sgr0") + capacite("cnorm") + capacite("rmcup") + "\r\n";
+    std::string sequence =
+        capacite("sgr0") + capacite("cnorm") + (rmcup.empty() ? m_effacement : rmcup + "\r\n");
     SignauxTerminal::definirSequence(sequence);
     m_couleurs = has_colors();
     if (m_couleurs) {
@@ -92,6 +111,11 @@ void TerminalNcurses::fermer() {
         return;
     curs_set(1);
     endwin();
+    if (!m_effacement.empty()) {
+        std::fflush(stdout);
+        ssize_t e = ::write(STDOUT_FILENO, m_effacement.data(), m_effacement.size());
+        (void)e;
+    }
     delscreen(m_ecran);
     m_ecran = nullptr;
     m_paires.clear();
