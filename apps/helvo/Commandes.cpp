@@ -4,6 +4,7 @@
 #include <debugout/FileDebugSink.h>
 #include <phrasebook/PhraseBook.h>
 #include <sqlkit/SqlQuery.h>
+#include <term/TerminalNcurses.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/DebugINI.h>
 #include <utilkit/ReglagesHote.h>
@@ -162,7 +163,7 @@ std::optional<int>& codeSortieCommande() {
     return code;
 }
 
-int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
+int appliquerOptions(const OptionsCommunes& o, std::string& erreur, bool terminalReel) {
     ReglagesHote& r = ReglagesHote::instance();
 
     auto [config, nomme] = fichierReglages(o);
@@ -202,6 +203,8 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         return kSortieInstallation;
     // The library reads it later, in the middle of the run: a malformed file is reported now.
     if (!DebugINI().verifier(erreur))
+        return kSortieInstallation;
+    if (terminalReel && !TerminalNcurses::utilisable(erreur))
         return kSortieInstallation;
 
     if (r.fichierDebug.empty()) {

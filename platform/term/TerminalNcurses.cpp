@@ -43,27 +43,18 @@ TerminalNcurses::~TerminalNcurses() {
     fermer();
 }
 
-bool TerminalNcurses::ouvrir(std::string& erreur) {
-    if (m_ecran)
-        return true;
+bool TerminalNcurses::utilisable(std::string& erreur) {
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         erreur = "the standard input and output must be a terminal";
         return false;
     }
-    std::setlocale(LC_ALL, "");
-    if (!localeUtf8()) {
-        // The screens are UTF-8; take a UTF-8 character type when the environment has none.
-        if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
-            std::setlocale(LC_CTYPE, "en_US.UTF-8");
-    }
-    m_utf8 = localeUtf8();
     const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
-    // A terminal that cannot place the cursor would scroll the screens one after the other.
     int erreurTerminfo = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &erreurTerminfo) != OK) {
         erreur = "ncurses cannot start on this terminal (TERM=" + term + ")";
         return false;
     }
+    // A terminal that cannot place the cursor would scroll the screens one after the other.
     const bool adressable = !capacite("cup").empty();
     del_curterm(cur_term);
     if (!adressable) {
@@ -71,12 +62,28 @@ bool TerminalNcurses::ouvrir(std::string& erreur) {
                  ") cannot place the cursor; the screens need a full-screen terminal";
         return false;
     }
+    return true;
+}
+
+bool TerminalNcurses::ouvrir(std::string& erreur) {
+    if (m_ecran)
+        return true;
+    if (!utilisable(erreur))
+        return false;
+    std::setlocale(LC_ALL, "");
+    if (!localeUtf8()) {
+        // The screens are UTF-8; take a UTF-8 character type when the environment has none.
+        if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+            std::setlocale(LC_CTYPE, "en_US.UTF-8");
+    }
+    m_utf8 = localeUtf8();
     // Handlers first, so that ncurses keeps its own off the signals we handle.
     SignauxTerminal::installer("\x1b[0m\x1b[?25h\x1b[?1049l\r\n");
     m_ecran = newterm(nullptr, stdout, stdin);
     if (!m_ecran) {
         SignauxTerminal::retirer();
-        erreur = "ncurses cannot start on this terminal (TERM=" + term + ")";
+        erreur = "ncurses cannot start on this terminal (TERM=" +
+                 std::string(std::getenv("TERM") ? std::getenv("TERM") : "") + ")";
         return false;
     }
     set_term(m_ecran);

@@ -22,8 +22,10 @@ public:
     TerminalNcurses(const TerminalNcurses&) = delete;
     TerminalNcurses& operator=(const TerminalNcurses&) = delete;
 
-    // False, with a message, when the standard input or output is not a terminal, the terminal
-    // cannot place the cursor (TERM=dumb), or ncurses cannot start on it.
+    // False, with a message, when the standard input or output is not a terminal, or the
+    // terminal is unknown or cannot place the cursor (TERM=dumb). Writes nothing to it.
+    static bool utilisable(std::string& erreur);
+    // False, with a message, when the terminal is not usable or ncurses cannot start on it.
     bool ouvrir(std::string& erreur);
     void fermer();
     bool ouvert() const { return m_ecran != nullptr; }
