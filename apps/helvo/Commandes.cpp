@@ -4,7 +4,6 @@
 #include <debugout/FileDebugSink.h>
 #include <phrasebook/PhraseBook.h>
 #include <sqlkit/SqlQuery.h>
-#include <term/TerminalNcurses.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/DebugINI.h>
 #include <utilkit/ReglagesHote.h>
@@ -163,7 +162,7 @@ std::optional<int>& codeSortieCommande() {
     return code;
 }
 
-int appliquerOptions(const OptionsCommunes& o, std::string& erreur, bool terminalReel) {
+int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
     ReglagesHote& r = ReglagesHote::instance();
 
     auto [config, nomme] = fichierReglages(o);
@@ -203,8 +202,6 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur, bool termina
         return kSortieInstallation;
     // The library reads it later, in the middle of the run: a malformed file is reported now.
     if (!DebugINI().verifier(erreur))
-        return kSortieInstallation;
-    if (terminalReel && !TerminalNcurses::utilisable(erreur))
         return kSortieInstallation;
 
     if (r.fichierDebug.empty()) {

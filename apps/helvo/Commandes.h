@@ -41,10 +41,9 @@ void ajouterOptionsRun(CLI::App& app, OptionsCommunes& options);
 // Prepares the process for a command: reads the settings file, applies the command-line
 // overrides to ReglagesHote, sets the unit order of the phrase library, loads the dictionaries,
 // checks the debug INI file and opens the debug log (the debug stream is switched off when no
-// log is named). With terminalReel, a run on the real terminal, the terminal is checked too.
-// Returns kSortieNormale, or kSortieInstallation with a message naming what is wrong.
-int appliquerOptions(const OptionsCommunes& options, std::string& erreur,
-                     bool terminalReel = false);
+// log is named). Returns kSortieNormale, or kSortieInstallation with a message naming what is
+// wrong.
+int appliquerOptions(const OptionsCommunes& options, std::string& erreur);
 
 // Sub-commands: each registers itself on the application; its callback runs the command and
 // stores the exit code in codeSortieCommande(), which main returns.

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         return *codeSortieCommande();
 
     std::string erreur;
-    if (int r = appliquerOptions(options, erreur, options.keys.empty()); r != kSortieNormale) {
+    if (int r = appliquerOptions(options, erreur); r != kSortieNormale) {
         std::fprintf(stderr, "helvo: %s\n", erreur.c_str());
         return r;
     }

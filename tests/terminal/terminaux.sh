@@ -16,7 +16,6 @@ for term in dumb unknown-terminal-helvo; do
     esac
     [ "$(ecran | grep -c 'helvo:')" = 1 ] || echec "more than one line on standard error"
     absent "Choix de la présentation"
-    [ ! -e "$DEBUG_LOG" ] || echec "a debug log was written"
 done
 
 etape "TERM=linux: the screen is cleared on leaving"
