@@ -1,7 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -10,7 +8,7 @@
 // What the trace recorder does in the folder of its documents: the temporary file of a document,
 // the final name that replaces no trace, the removal of what killed runs left behind and of the
 // oldest time-stamped traces.
-class HELVO_EXPORT DossierTraces {
+class DossierTraces {
 public:
     // Creates the temporary file of the document to be named `final`, in the same folder, under
     // a name no other process can guess or plant beforehand (FINAL.part-XXXXXXXXXXXX): created
