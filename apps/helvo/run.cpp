@@ -4,6 +4,7 @@
 #include <debugout/EchecsExecution.h>
 #include <helvo/AutomateJdd.h>
 #include <screenbase/FenetreHote.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <term/SessionTerminal.h>
 #include <term/SignauxTerminal.h>
 #include <tracerec/TraceRecorder.h>
@@ -64,8 +65,10 @@ int lancerAutomate(const OptionsCommunes& options) {
     session.arreter();
     DebugStream::acqFlux() << "helvo : fin de la fonctionnalité, code " << resultat << std::endl;
     DebugStream::flush();
-    // Now that the screens are closed, what went wrong can be read.
-    const EchecsExecution& echecs = EchecsExecution::instance();
+    // A failure met during the run is told once the screens are closed.
+    EchecsExecution& echecs = EchecsExecution::instance();
+    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty())
+        echecs.signaler(echec);
     echecs.ecrire(stderr);
     // A run ended by a signal tells it as the shells do.
     if (int signal = SignauxTerminal::signalQuitter(); signal != 0)
