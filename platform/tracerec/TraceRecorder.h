@@ -28,6 +28,7 @@ public:
     // How many time-stamped traces the state folder keeps, the newest ones, once a new one is
     // complete; 0 keeps them all.
     void garder(std::size_t nombre) { m_garder = nombre; }
+    static constexpr std::size_t kGardeesParDefaut = 200;
     // The final name of the last document opened (of a time-stamped one, once complete).
     const std::string& dernierFichier() const { return m_fichier; }
     bool ouvert() const { return m_flux != nullptr; }
@@ -80,7 +81,7 @@ private:
     std::string m_fichier;
     // A time-stamped document: its name without the number and .json; empty for a named one.
     std::string m_base;
-    std::size_t m_garder = 200;
+    std::size_t m_garder = kGardeesParDefaut;
     std::string m_temporaire;
     std::string m_erreur;
     std::FILE* m_flux = nullptr;

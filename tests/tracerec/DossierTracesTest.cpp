@@ -71,15 +71,9 @@ protected:
             ancienEtat = etat;
         ::setenv("XDG_STATE_HOME", racine.c_str(), 1);
         dossier = racine / "helvo";
-        TraceRecorder::instance().fichier("");
-        TraceRecorder::instance().garder(200);
-        EchecsExecution::instance().vider();
     }
     void TearDown() override {
         TraceRecorder::instance().abandonner();
-        TraceRecorder::instance().fichier("");
-        TraceRecorder::instance().garder(200);
-        EchecsExecution::instance().vider();
         if (ancienEtat)
             ::setenv("XDG_STATE_HOME", ancienEtat->c_str(), 1);
         else
