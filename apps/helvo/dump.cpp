@@ -111,6 +111,10 @@ int executerDump(const OptionsCommunes& options, Forme forme) {
     // The layout the journal read, as it chooses it.
     const bool fullCAN = r.fullCAN && !r.nomVehicule.empty();
     const bool imprime = imprimer(jdd, charge, fullCAN, forme, erreur);
+    // A database that failed is told below, in its own words.
+    if (const std::string raison = jdd.texteEchec();
+        !raison.empty() && jdd.causeEchec() != JddObj::ECHEC_BASE)
+        std::cerr << "helvo: " << raison << "\n";
     if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty())
         std::cerr << "helvo: " << echec << "\n";
     if (!imprime) {
