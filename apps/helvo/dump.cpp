@@ -199,19 +199,6 @@ std::string texteCellule(const Json& valeur) {
     return valeur.dump();
 }
 
-// RFC 4180: a cell holding a comma, a quote or a line break is quoted, its quotes doubled.
-std::string celluleCsv(const std::string& texte) {
-    if (texte.find_first_of(",\"\r\n") == std::string::npos)
-        return texte;
-    std::string cite = "\"";
-    for (char c : texte) {
-        if (c == '"')
-            cite += '"';
-        cite += c;
-    }
-    return cite + '"';
-}
-
 void imprimerCsv(const JddObj& jdd) {
     const std::vector<std::string> colonnes = colonnesCsv();
     std::string ligne;
@@ -272,6 +259,18 @@ int executerDump(const OptionsCommunes& options, bool texte, bool resume, bool c
 }
 
 } // namespace
+
+std::string celluleCsv(const std::string& texte) {
+    if (texte.find_first_of(",\"\r\n") == std::string::npos)
+        return texte;
+    std::string cite = "\"";
+    for (char c : texte) {
+        if (c == '"')
+            cite += '"';
+        cite += c;
+    }
+    return cite + '"';
+}
 
 void enregistrerDump(CLI::App& app, OptionsCommunes& options) {
     CLI::App* dump = app.add_subcommand(
