@@ -1,0 +1,67 @@
+// The presentation menu's way to the changes since the previous read.
+#include "EntreeComparaison.h"
+#include "ListeComparaison.h"
+
+#include <debugout/DebugStream.h>
+#include <helvo/DonneesAutomateJdd.h>
+#include <helvo/LectureJdd.h>
+#include <utilkit/ReglagesHote.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const kSource = "src\\comparaison";
+
+// The previous read of the run: loaded when the menu first opens, kept until the next run
+// loads it again.
+std::unique_ptr<LectureJdd>& lectureDuParcours() {
+    static std::unique_ptr<LectureJdd> lecture;
+    return lecture;
+}
+
+std::string remplacerEtoile(std::string texte, const std::string& valeur) {
+    if (std::size_t p = texte.find('*'); p != std::string::npos)
+        texte.replace(p, 1, valeur);
+    return texte;
+}
+
+} // namespace
+
+bool EntreeComparaison::demandee() {
+    return !ReglagesHote::instance().fichierPrecedent.empty();
+}
+
+void EntreeComparaison::charger(const DonneesAutomateJdd& donnees) {
+    const std::string chemin = ReglagesHote::instance().fichierPrecedent;
+    auto lecture = std::make_unique<LectureJdd>(donnees.journalDftCom()->nomTable());
+    const bool charge =
+        lecture->charger(chemin, donnees.isFullCAN(), donnees.nomVehicule(), donnees.assoc());
+    DebugStream::acqFlux(kSource) << "EntreeComparaison::charger : lecture precedente " << chemin
+                                  << (charge ? " chargee" : " illisible") << std::endl;
+    lectureDuParcours() = std::move(lecture);
+}
+
+bool EntreeComparaison::disponible() {
+    return lecture() && lecture()->charge();
+}
+
+CThesauRes EntreeComparaison::ligneMenu() {
+    if (disponible())
+        return CThesauRes(remplacerEtoile(CThesauRes(93000, "DIAGPH").GetText(),
+                                          std::to_string(lecture()->journal().kmTotal())));
+    return CThesauRes(remplacerEtoile(CThesauRes(93001, "DIAGPH").GetText(),
+                                      ReglagesHote::instance().fichierPrecedent));
+}
+
+EtatAutomateJdd::EtatAutomate EntreeComparaison::parcourir(DonneesAutomateJdd& donnees) {
+    DebugStream::acqFlux(kSource) << "EntreeComparaison::parcourir" << std::endl;
+    if (!disponible())
+        return EtatAutomateJdd::CHOISIR_PRESENTATION;
+    return ListeComparaison(donnees, *lecture()).activer();
+}
+
+LectureJdd* EntreeComparaison::lecture() {
+    return lectureDuParcours().get();
+}
