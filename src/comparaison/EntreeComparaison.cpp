@@ -5,8 +5,10 @@
 #include <debugout/DebugStream.h>
 #include <helvo/DonneesAutomateJdd.h>
 #include <helvo/LectureJdd.h>
+#include <utilkit/CheminLocal.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,8 +53,12 @@ CThesauRes EntreeComparaison::ligneMenu() {
     if (disponible())
         return CThesauRes(remplacerEtoile(CThesauRes(93000, "DIAGPH").GetText(),
                                           std::to_string(lecture()->journal().kmTotal())));
-    return CThesauRes(remplacerEtoile(CThesauRes(93001, "DIAGPH").GetText(),
-                                      ReglagesHote::instance().fichierPrecedent));
+    // The file's name: a whole path would not fit the line.
+    const std::string nom =
+        std::filesystem::path(cheminLocal(ReglagesHote::instance().fichierPrecedent))
+            .filename()
+            .string();
+    return CThesauRes(remplacerEtoile(CThesauRes(93001, "DIAGPH").GetText(), nom));
 }
 
 EtatAutomateJdd::EtatAutomate EntreeComparaison::parcourir(DonneesAutomateJdd& donnees) {
