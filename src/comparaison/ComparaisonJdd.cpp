@@ -64,6 +64,26 @@ ComparaisonJdd::Classe classer(const ComparaisonJdd::Ligne& l, const Depuis& d) 
     return avant ? ComparaisonJdd::RESOLU : ComparaisonJdd::INCHANGE;
 }
 
+// The events of a long log lie scattered on the heap and each is read once: the event a few
+// places ahead is asked for during the walk, and what it holds apart (its contexts) half as far
+// ahead, which hides most of the wait for memory.
+constexpr std::size_t kAvance = 8;
+
+void lireBientot(const TableauEvenements& evenements, std::size_t i) {
+    if (i + kAvance < evenements.size()) {
+        const char* octets = reinterpret_cast<const char*>(evenements[i + kAvance]);
+        for (std::size_t o = 0; octets && o < sizeof(Evenement); o += 64)
+            __builtin_prefetch(octets + o);
+    }
+    if (i + kAvance / 2 < evenements.size())
+        if (const Evenement* e = evenements[i + kAvance / 2]) {
+            if (const ValeursContexte* c = e->apparition())
+                __builtin_prefetch(c);
+            if (const ValeursContexte* c = e->disparition())
+                __builtin_prefetch(c);
+        }
+}
+
 } // namespace
 
 ComparaisonJdd::ComparaisonJdd(const TableauEvenements& precedent, unsigned long kmPrecedent,
@@ -85,7 +105,9 @@ ComparaisonJdd::ComparaisonJdd(const TableauEvenements& precedent, unsigned long
         return m_lignes.size() - 1;
     };
 
-    for (const Evenement* e : courant) {
+    for (std::size_t n = 0; n < courant.size(); ++n) {
+        lireBientot(courant, n);
+        const Evenement* e = courant[n];
         if (!e)
             continue;
         const std::size_t i = ligneDe(*e);
@@ -98,9 +120,11 @@ ComparaisonJdd::ComparaisonJdd(const TableauEvenements& precedent, unsigned long
         depuis[i].apparitions += apparu ? 1 : 0;
         depuis[i].disparitions += disparu ? 1 : 0;
     }
-    for (const Evenement* e : precedent)
-        if (e)
+    for (std::size_t n = 0; n < precedent.size(); ++n) {
+        lireBientot(precedent, n);
+        if (const Evenement* e = precedent[n])
             noter(m_lignes[ligneDe(*e)].precedente, *e);
+    }
 
     for (std::size_t i = 0; i < m_lignes.size(); ++i)
         m_lignes[i].classe = classer(m_lignes[i], depuis[i]);
