@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -140,6 +141,36 @@ TEST_F(CommandeCompare, LesCodesDeSortie) {
                               m_dossier)
                   .code,
               3);
+}
+
+// The screens take the previous read from the settings as from --previous; a path that is a
+// folder is refused before any screen.
+TEST_F(CommandeCompare, LaLecturePrecedenteDesReglages) {
+    std::ofstream(m_dossier / "helvo.ini")
+        << "[Journal]\nFichier = " << echantillon("classique.bin")
+        << "\nPrecedent = " << echantillon("classique-precedent.bin") << "\n[Bases]\nDefauts = "
+        << HELVO_DATA_DIR "/helvo.db\nFullCan = " << HELVO_DATA_DIR "/helvo.db\nThesau = "
+        << HELVO_DATA_DIR "/helvo.db\nTable = JDD_DEFAUTS\n";
+    ResultatProgramme r = lancerProgramme(
+        HELVO_BIN, m_dossier,
+        {"--config", "helvo.ini", "--lang", "en", "--keys", "Down,Down,Enter", "--screens", "e"},
+        m_dossier, {{"HELVO_CONFIG", std::nullopt}});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(
+        lireTout(m_dossier / "e/001.txt").find("3. Changes since the previous read (100000 km)"),
+        std::string::npos);
+    const std::string liste = lireTout(m_dossier / "e/004.txt");
+    EXPECT_NE(liste.find("> New           31/7"), std::string::npos) << liste;
+    EXPECT_NE(liste.find("Line 1 / 38"), std::string::npos) << liste;
+
+    fs::create_directories(m_dossier / "dossier");
+    r = lancerProgramme(HELVO_BIN, m_dossier,
+                        {"--config", "helvo.ini", "--previous", "dossier", "--keys", "F7"},
+                        m_dossier, {{"HELVO_CONFIG", std::nullopt}});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.erreurs.find("previous read dossier (--previous) is a directory"),
+              std::string::npos)
+        << r.erreurs;
 }
 
 } // namespace
