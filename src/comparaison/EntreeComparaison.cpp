@@ -5,8 +5,12 @@
 #include <debugout/DebugStream.h>
 #include <helvo/DonneesAutomateJdd.h>
 #include <helvo/LectureJdd.h>
+#include <notifkit/Notification.h>
+#include <owl/TApplication.h>
+#include <screenbase/SetOfKey.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/ReglagesHote.h>
+#include <win/Win.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +19,7 @@
 namespace {
 
 const char* const kSource = "src\\comparaison";
+constexpr int kAfficherFenetre = 5;
 
 // The previous read of the run: loaded when the menu first opens, kept until the next run
 // loads it again.
@@ -37,9 +42,24 @@ bool EntreeComparaison::demandee() {
 
 void EntreeComparaison::charger(const DonneesAutomateJdd& donnees) {
     const std::string chemin = ReglagesHote::instance().fichierPrecedent;
+    // A long log takes a moment to load: the waiting notification shows meanwhile, as for the
+    // current log.
+    auto attente = std::make_unique<Notification>(SetOfKey(), donnees.fenetreMere(),
+                                                  CThesauRes(2105, "DIAGPH").GetText(), 2);
+    attente->InitWindow(1);
+    attente->InitZoneClient();
+    attente->SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
+                              donnees.zoneCtx4());
+    attente->ResetKey();
+    attente->Create();
+    attente->ShowWindow(kAfficherFenetre);
+    UpdateWindow(attente->GetHandle());
+
     auto lecture = std::make_unique<LectureJdd>(donnees.journalDftCom()->nomTable());
     const bool charge =
         lecture->charger(chemin, donnees.isFullCAN(), donnees.nomVehicule(), donnees.assoc());
+    GetApplicationObject()->PumpWaitingMessages();
+    attente->Destroy(0);
     DebugStream::acqFlux(kSource) << "EntreeComparaison::charger : lecture precedente " << chemin
                                   << (charge ? " chargee" : " illisible") << std::endl;
     lectureDuParcours() = std::move(lecture);
