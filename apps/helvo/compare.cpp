@@ -5,6 +5,7 @@
 #include <helvo/ComparaisonJdd.h>
 #include <helvo/LectureJdd.h>
 #include <phrasebook/PhraseBook.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <term/Utf8.h>
 #include <utilkit/ReglagesHote.h>
 
@@ -213,9 +214,15 @@ int executerCompare(const OptionsCommunes& options, const std::string& precedent
     for (auto [lecture, chemin, quoi] :
          {std::tuple{&lecturePrecedente, &precedent, "previous read"},
           std::tuple{&lectureCourante, &courant, "current read"}}) {
+        const std::string echecAvant = ConnexionSqlite::derniereErreur();
         if (!lecture->charger(*chemin, r.fullCAN, r.nomVehicule, r.assoc)) {
-            std::cerr << "helvo: " << quoi << " " << *chemin
-                      << " cannot be read: the file is missing, unreadable or damaged\n";
+            // A fault database that failed during the load stopped it: that is the reason.
+            const std::string& echec = ConnexionSqlite::derniereErreur();
+            std::cerr << "helvo: " << quoi << " " << *chemin << " cannot be read: "
+                      << (echec != echecAvant && !echec.empty()
+                              ? echec
+                              : std::string("the file is missing, unreadable or damaged"))
+                      << "\n";
             ok = false;
         }
     }
