@@ -12,7 +12,7 @@ void TFenetreComparaison::lignes(std::vector<AffichageComparaison> lignes) {
 }
 
 std::vector<FenetreListeJDD::Colonne> TFenetreComparaison::colonnes() const {
-    return {{mot(93006), 13, -1}, {mot(93019), 9, -1}, {mot(93020), 0, -1},
+    return {{mot(93006), 14, -1}, {mot(93019), 8, -1}, {mot(93020), 0, -1},
             {mot(93007), 5, 1},   {mot(93008), 5, 1},  {mot(93009), 6, 1}};
 }
 
