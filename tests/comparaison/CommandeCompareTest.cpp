@@ -160,7 +160,7 @@ TEST_F(CommandeCompare, LaLecturePrecedenteDesReglages) {
         lireTout(m_dossier / "e/001.txt").find("3. Changes since the previous read (100000 km)"),
         std::string::npos);
     const std::string liste = lireTout(m_dossier / "e/004.txt");
-    EXPECT_NE(liste.find("> New           31/7"), std::string::npos) << liste;
+    EXPECT_NE(liste.find("> New            31/7"), std::string::npos) << liste;
     EXPECT_NE(liste.find("Line 1 / 38"), std::string::npos) << liste;
 
     fs::create_directories(m_dossier / "dossier");
