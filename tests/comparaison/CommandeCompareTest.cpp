@@ -163,6 +163,18 @@ TEST_F(CommandeCompare, LaLecturePrecedenteDesReglages) {
     EXPECT_NE(liste.find("> New            31/7"), std::string::npos) << liste;
     EXPECT_NE(liste.find("Line 1 / 38"), std::string::npos) << liste;
 
+    // Reads in the wrong order: the list says so above its columns.
+    r = lancerProgramme(HELVO_BIN, m_dossier,
+                        {"--config", "helvo.ini", "--lang", "en", "--previous",
+                         echantillon("classique.bin"), "--keys", "Down,Down,Enter", "--screens",
+                         "recule", echantillon("classique-precedent.bin")},
+                        m_dossier, {{"HELVO_CONFIG", std::nullopt}});
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    const std::string recule = lireTout(m_dossier / "recule/004.txt");
+    EXPECT_NE(recule.find(" The current read's total mileage (100000 km) is below the previous"),
+              std::string::npos)
+        << recule;
+
     fs::create_directories(m_dossier / "dossier");
     r = lancerProgramme(HELVO_BIN, m_dossier,
                         {"--config", "helvo.ini", "--previous", "dossier", "--keys", "F7"},
