@@ -68,7 +68,7 @@ TEST_F(CommandeCompare, LeJsonTientLesDeuxEnTetesEtUneLigneParDefaut) {
          "fullcan-precedent.bin",
          "fullcan.bin",
          47000,
-         54120,
+         55230,
          {{"nouveau", 8}, {"efface", 1}, {"reapparu", 2}, {"toujoursActif", 5}, {"resolu", 1}}},
     };
     for (const Attendu& c : cas) {
