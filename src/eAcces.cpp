@@ -1,7 +1,8 @@
 // Loading and menu states of the fault-log automaton.
+#include "CacheLignesVariables.h"
 #include "EtatChoisirPresentation.h"
 #include "EtatInitialiser.h"
-#include "GestionnaireContexteJDDFullCan.h"
+#include "LectureAnticipee.h"
 #include "comparaison/EntreeComparaison.h"
 
 #include <debugout/DebugStream.h>
@@ -16,19 +17,11 @@
 #include <tracerec/CItemJdd.h>
 #include <tracerec/CTraceItemDefaut.h>
 #include <tracerec/LignesContexte.h>
-#include <tracerec/RenduNombre.h>
-#include <tracerec/TraceRecorder.h>
-#include <utilkit/StringVector.h>
 #include <utilkit/ToString.h>
 #include <win/Win.h>
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace {
 
@@ -42,166 +35,8 @@ constexpr int kToucheF9 = 128;
 constexpr int kChapitreJdd = 5;
 constexpr int kAfficherFenetre = 5;
 
-// The rendered label and value lines of the variables of one trace. Each line is what formaterVA
-// gives, rendered by the phrase book: the same texts, in the same order, with the same debug
-// lines, as a context rendered line by line. What repeats is kept for the trace, which starts
-// with nothing kept (the dictionaries and the unit order do not change while it is written):
-// the lines of every byte of a one-byte type, the label and the number presentation of the
-// other types. That is at most the number of types times 256 entries.
-class LignesVariables {
-public:
-    void ajouter(const VaJDD& va, unsigned j, bool apparition, LignesContexte& lignes) {
-        const unsigned n = va.getNbOctetValeur();
-        if (DebugStream::actif())
-            DebugStream::acqFlux(kSource)
-                << (apparition ? "A lesVA[" : "B lesVA[") << j << "] nbOctet = " << n << std::endl;
-        const unsigned char type = va.getTypeVA();
-        // The bytes as the variable gives them, zeros beyond what it holds.
-        constexpr unsigned kOctetsMax = 8;
-        char octets[kOctetsMax] = {};
-        if (n == 0 || n > kOctetsMax || n != GestionnaireContexteJDDFullCan::tailleConnue(type)) {
-            ajouterSansMemoire(va, type, n, lignes);
-            return;
-        }
-        va.getValeurVA(octets);
-        if (n == 1 && type < kTypesRetenus) {
-            ajouterOctet(type, octets[0], lignes);
-            return;
-        }
-        const std::string* libelle = nullptr;
-        const std::string* code = nullptr;
-        char nombre[GestionnaireContexteJDDFullCan::kTailleNombre];
-        unsigned longueur = 0;
-        if (!GestionnaireContexteJDDFullCan::decouperValeurVA(type, octets, n, libelle, code,
-                                                              nombre, longueur)) {
-            ajouterSansMemoire(va, type, n, lignes);
-            return;
-        }
-        Numerique& num = m_numeriques[type];
-        if (num.libelle != libelle) {
-            num.libelle = libelle;
-            num.libelleJson = TraceRecorder::instance().rendu(*libelle);
-        }
-        lignes.ajouterLibelles(num.libelleJson);
-        if (longueur == 0) {
-            lignes.ajouterValeurs(TraceRecorder::instance().rendu(*code));
-            return;
-        }
-        if (!num.valeur || num.valeur->prefixe() != *code)
-            num.valeur = std::make_unique<RenduNombre>(*code);
-        num.valeur->ajouter(lignes.nouvelleValeur(), std::string_view(nombre, longueur));
-    }
-
-private:
-    // The one-byte types whose lines are kept (every known type is below).
-    static constexpr unsigned kTypesRetenus = 32;
-    static constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
-    // Where the lines of one byte of a one-byte type are kept in m_textes, the labels and the
-    // values. Each text is kept once however many bytes show it (the labels of a type are the
-    // same for all its bytes): the table and the texts are read for nearly every variable of
-    // the log, and stay small.
-    struct Rendu {
-        std::uint32_t libelles = kAbsent;
-        std::uint32_t valeurs = 0;
-        std::uint16_t longueurLibelles = 0;
-        std::uint16_t longueurValeurs = 0;
-    };
-    struct Numerique {
-        const std::string* libelle = nullptr;
-        std::string libelleJson;
-        std::unique_ptr<RenduNombre> valeur;
-    };
-
-    // The lines of one byte of a one-byte type, formatted and rendered the first time.
-    void ajouterOctet(unsigned char type, char octet, LignesContexte& lignes) {
-        if (m_rendus.empty())
-            m_rendus.resize(kTypesRetenus * 256);
-        Rendu& r = m_rendus[type * 256u + static_cast<unsigned char>(octet)];
-        if (r.libelles == kAbsent) {
-            formater(type, &octet, 1);
-            const std::string_view l = m_rendu.libelles();
-            const std::string_view v = m_rendu.valeurs();
-            constexpr std::size_t kLongueurMax = 0xFFFF;
-            if (l.size() > kLongueurMax || v.size() > kLongueurMax ||
-                m_textes.size() + l.size() + v.size() >= kAbsent) {
-                // Phrases too long to be kept: rendered each time.
-                lignes.ajouterLibelles(l);
-                lignes.ajouterValeurs(v);
-                return;
-            }
-            r.libelles = garder(l);
-            r.valeurs = garder(v);
-            r.longueurLibelles = static_cast<std::uint16_t>(l.size());
-            r.longueurValeurs = static_cast<std::uint16_t>(v.size());
-        }
-        const std::string_view textes(m_textes);
-        lignes.ajouterLibelles(textes.substr(r.libelles, r.longueurLibelles));
-        lignes.ajouterValeurs(textes.substr(r.valeurs, r.longueurValeurs));
-    }
-
-    // Where the text is in m_textes, added when it is not there yet.
-    std::uint32_t garder(std::string_view texte) {
-        auto [it, nouveau] = m_positions.try_emplace(std::string(texte),
-                                                     static_cast<std::uint32_t>(m_textes.size()));
-        if (nouveau)
-            m_textes += texte;
-        return it->second;
-    }
-
-    // Unknown types, byte counts that do not match the type: formatted each time, as they may
-    // write to the debug stream.
-    void ajouterSansMemoire(const VaJDD& va, unsigned char type, unsigned n,
-                            LignesContexte& lignes) {
-        m_octetsLongs.assign(n, 0);
-        if (n > 0)
-            va.getValeurVA(m_octetsLongs.data());
-        formater(type, n > 0 ? m_octetsLongs.data() : nullptr, n);
-        lignes.ajouterLibelles(m_rendu.libelles());
-        lignes.ajouterValeurs(m_rendu.valeurs());
-    }
-
-    // The lines of one variable, rendered into m_rendu.
-    void formater(unsigned char type, const char* octets, unsigned n) {
-        m_libelles.clear();
-        m_valeurs.clear();
-        m_rendu.vider();
-        GestionnaireContexteJDDFullCan::formaterVA(type, octets, n, m_libelles, m_valeurs);
-        TraceRecorder& recorder = TraceRecorder::instance();
-        for (const std::string& l : m_libelles)
-            m_rendu.ajouterLibelles(recorder.rendu(l));
-        for (const std::string& v : m_valeurs)
-            m_rendu.ajouterValeurs(recorder.rendu(v));
-    }
-
-    std::vector<Rendu> m_rendus;
-    std::string m_textes;
-    std::unordered_map<std::string, std::uint32_t> m_positions;
-    std::array<Numerique, 256> m_numeriques;
-    StringVector m_libelles;
-    StringVector m_valeurs;
-    LignesContexte m_rendu;
-    std::vector<char> m_octetsLongs;
-};
-
-// A classic event pairs an appearance with the disappearance read long after it: the event,
-// its label and its two contexts lie apart in memory, and the trace reads each once. What the
-// next events need is fetched while one event is traced: the event two steps ahead, its label
-// and contexts one step ahead. (A FullCAN event is one record and keeps its context beside
-// it; fetching ahead only slows it down.)
-void precharger(const TableauEvenements& liste, std::size_t i) {
-    if (i + 2 < liste.size())
-        __builtin_prefetch(liste[i + 2]);
-    if (i + 1 < liste.size() && liste[i + 1]) {
-        const Evenement& e = *liste[i + 1];
-        __builtin_prefetch(e.vueLibelleDefaut().data());
-        for (const ValeursContexte* c : {e.apparition(), e.disparition()})
-            if (c)
-                __builtin_prefetch(c);
-    }
-}
-
 void tracerContexte(bool fullCAN, const Evenement& evenement, const ValeursContexte& contexte,
-                    bool apparition, CTraceItemDefaut& item, LignesVariables& variables,
+                    bool apparition, CTraceItemDefaut& item, CacheLignesVariables& variables,
                     LignesContexte& lignes) {
     if (!fullCAN) {
         item.SetContext(apparition, evenement.groupe(), contexte.km(), contexte.tensionBatterie(),
@@ -274,7 +109,7 @@ void EtatInitialiser::tracerJournal(DonneesAutomateJdd& donnees) {
     itemJdd.SetParam("FullCan", fullCAN ? "OUI" : "NON");
     itemJdd.AddTraceItem();
 
-    LignesVariables variables;
+    CacheLignesVariables variables;
     LignesContexte lignes;
     const TableauEvenements& liste = journal->listeEvenement();
     const long n = static_cast<long>(liste.size());
@@ -283,7 +118,7 @@ void EtatInitialiser::tracerJournal(DonneesAutomateJdd& donnees) {
             DebugStream::acqFlux(kSource)
                 << "EtatInitialiser::activer Def no " << i << "/" << n - 1 << std::endl;
         if (!fullCAN)
-            precharger(liste, static_cast<std::size_t>(i));
+            LectureAnticipee::pourTrace(liste, static_cast<std::size_t>(i));
         const Evenement* evenement = liste[static_cast<std::size_t>(i)];
         if (!evenement)
             continue;

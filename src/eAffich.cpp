@@ -5,6 +5,7 @@
 #include "EtatAfficherQtt.h"
 #include "EtatAfficherQttFullCan.h"
 #include "IdentiteDefaut.h"
+#include "LectureAnticipee.h"
 #include "TableModeles.h"
 #include "TriQuantite.h"
 
@@ -53,38 +54,6 @@ std::string textePhrase(long numero) {
     return CThesauRes(numero, DICO).GetText();
 }
 
-// The events of a long log lie scattered on the heap, and a list reads each of them once: asking
-// for the event a few places ahead in the walk hides most of the wait for memory. Half as far
-// ahead the event is there, and what it holds apart (its label, its contexts) is asked for in
-// turn.
-constexpr std::size_t AVANCE_LECTURE = 8;
-
-void lireBientot(const TableauEvenements& p_evenements, std::size_t i) {
-    const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
-    if (!e)
-        return;
-    // Lines of 64 bytes; the object need not start one.
-    const char* octets = reinterpret_cast<const char*>(e);
-    for (std::size_t o = 0; o < sizeof(Evenement); o += 64)
-        __builtin_prefetch(octets + o);
-    __builtin_prefetch(octets + sizeof(Evenement) - 1);
-}
-
-void lireBientotLibelle(const TableauEvenements& p_evenements, std::size_t i) {
-    if (const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr)
-        __builtin_prefetch(e->vueLibelleDefaut().data());
-}
-
-void lireBientotContextes(const TableauEvenements& p_evenements, std::size_t i) {
-    const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
-    if (!e)
-        return;
-    if (const ValeursContexte* c = e->apparition())
-        __builtin_prefetch(c);
-    if (const ValeursContexte* c = e->disparition())
-        __builtin_prefetch(c);
-}
-
 // The screens show the fault and unit types as 1 or 2.
 int typeAffiche(int valeur) {
     return valeur == 1 ? 1 : 2;
@@ -123,7 +92,7 @@ void regrouper(TableauTriQuantite& p_tableau, const TableauEvenements& p_eveneme
     }
 
     for (std::size_t i = 0; i < p_evenements.size(); ++i) {
-        lireBientot(p_evenements, i + AVANCE_LECTURE);
+        LectureAnticipee::evenement(p_evenements, i + LectureAnticipee::AVANCE);
         Evenement* e = p_evenements[i];
         if (!e)
             continue;
@@ -365,9 +334,9 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
     lignes.reserve(p_evenements.size());
     TableModeles<Modele> modeles;
     for (std::size_t i = 0; i < p_evenements.size(); ++i) {
-        lireBientot(p_evenements, i + AVANCE_LECTURE);
-        lireBientotLibelle(p_evenements, i + AVANCE_LECTURE / 2);
-        lireBientotContextes(p_evenements, i + AVANCE_LECTURE / 2);
+        LectureAnticipee::evenement(p_evenements, i + LectureAnticipee::AVANCE);
+        LectureAnticipee::libelle(p_evenements, i + LectureAnticipee::AVANCE / 2);
+        LectureAnticipee::contextes(p_evenements, i + LectureAnticipee::AVANCE / 2);
         const Evenement* e = p_evenements[i];
         if (!e)
             continue;
@@ -477,10 +446,10 @@ void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
     p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) +
                              p_evenements.size());
     for (std::size_t i = p_evenements.size(); i-- > 0;) {
-        if (i >= AVANCE_LECTURE)
-            lireBientot(p_evenements, i - AVANCE_LECTURE);
-        if (i >= AVANCE_LECTURE / 2)
-            lireBientotLibelle(p_evenements, i - AVANCE_LECTURE / 2);
+        if (i >= LectureAnticipee::AVANCE)
+            LectureAnticipee::evenement(p_evenements, i - LectureAnticipee::AVANCE);
+        if (i >= LectureAnticipee::AVANCE / 2)
+            LectureAnticipee::libelle(p_evenements, i - LectureAnticipee::AVANCE / 2);
         const Evenement* e = p_evenements[i];
         if (!e)
             continue;
