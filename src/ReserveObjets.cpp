@@ -8,9 +8,23 @@
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define HELVO_RESERVE_DIRECTE 1
+#define HELVO_RESERVE_ASAN 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#if __has_feature(address_sanitizer)
+#define HELVO_RESERVE_ASAN 1
+#elif __has_feature(memory_sanitizer)
+#define HELVO_RESERVE_DIRECTE 1
+#endif
+#endif
+// Under AddressSanitizer each object gets its own block, unless the build keeps the blocks
+// (HELVO_POOL_ASAN): their free room is then poisoned, so that the tool sees an object used
+// after it was given back, or before it was taken, as it would with blocks of its own.
+#if defined(HELVO_RESERVE_ASAN)
+#if defined(HELVO_POOL_ASAN)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define HELVO_RESERVE_EMPOISONNEE 1
+#else
 #define HELVO_RESERVE_DIRECTE 1
 #endif
 #endif
@@ -33,6 +47,33 @@ bool allocationDirecte() {
 }
 
 std::atomic<std::size_t> s_octetsOccupes{0};
+
+// The room of free objects, which no one may read or write, and of an object taken.
+void empoisonner([[maybe_unused]] void* debut, [[maybe_unused]] std::size_t taille) {
+#if defined(HELVO_RESERVE_EMPOISONNEE)
+    ASAN_POISON_MEMORY_REGION(debut, taille);
+#endif
+}
+void desempoisonner([[maybe_unused]] void* debut, [[maybe_unused]] std::size_t taille) {
+#if defined(HELVO_RESERVE_EMPOISONNEE)
+    ASAN_UNPOISON_MEMORY_REGION(debut, taille);
+#endif
+}
+
+// A block holds live objects that point into the heap: the leak checker looks through it as it
+// looks through the heap. Before it is unmapped it is clean again for whoever maps that room
+// next.
+void blocOuvert([[maybe_unused]] void* bloc, [[maybe_unused]] std::size_t taille) {
+#if defined(HELVO_RESERVE_EMPOISONNEE)
+    __lsan_register_root_region(bloc, taille);
+#endif
+}
+void blocFerme([[maybe_unused]] void* bloc, [[maybe_unused]] std::size_t taille) {
+#if defined(HELVO_RESERVE_EMPOISONNEE)
+    __lsan_unregister_root_region(bloc, taille);
+    ASAN_UNPOISON_MEMORY_REGION(bloc, taille);
+#endif
+}
 
 } // namespace
 
@@ -80,6 +121,8 @@ ReserveObjets::Bloc* ReserveObjets::nouveauBloc() {
     auto* bloc = new (reinterpret_cast<void*>(aligne)) Bloc{};
     bloc->neuf = reinterpret_cast<unsigned char*>(aligne) + entete();
     bloc->fin = reinterpret_cast<unsigned char*>(aligne) + kTailleBloc;
+    blocOuvert(bloc, kTailleBloc);
+    empoisonner(bloc->neuf, static_cast<std::size_t>(bloc->fin - bloc->neuf));
     return bloc;
 }
 
@@ -110,10 +153,12 @@ void* ReserveObjets::prendre() {
     void* objet;
     if (bloc->libres) {
         objet = bloc->libres;
+        desempoisonner(objet, m_taille);
         bloc->libres = *static_cast<void**>(objet);
     } else {
         objet = bloc->neuf;
         bloc->neuf += m_taille;
+        desempoisonner(objet, m_taille);
     }
     if (bloc->occupes++ == 0 && bloc == m_vide)
         m_vide = nullptr;
@@ -136,12 +181,14 @@ void ReserveObjets::rendre(void* objet) noexcept {
         reinterpret_cast<Bloc*>(reinterpret_cast<std::uintptr_t>(objet) & ~(kTailleBloc - 1));
     *static_cast<void**>(objet) = bloc->libres;
     bloc->libres = objet;
+    empoisonner(objet, m_taille);
     if (--bloc->occupes == 0 && bloc != m_vide) {
         // One empty block is kept, so that an object made and freed over and over does not map
         // and unmap a block each time.
         if (m_vide) {
             if (m_vide->avecPlace)
                 retirer(m_vide);
+            blocFerme(m_vide, kTailleBloc);
             ::munmap(m_vide, kTailleBloc);
         }
         m_vide = bloc;

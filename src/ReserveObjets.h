@@ -10,7 +10,9 @@
 // start as objects come, and unmapped as soon as it holds none.
 //
 // Under a sanitizer or valgrind every object gets its own block from the global allocator, so
-// that those tools still see each one.
+// that those tools still see each one. A build with HELVO_POOL_ASAN keeps the blocks under
+// AddressSanitizer instead, the room of free objects poisoned, so that the blocks themselves are
+// checked.
 class ReserveObjets {
 public:
     explicit ReserveObjets(std::size_t taille);

@@ -1,5 +1,7 @@
 #include "ReserveObjets.h"
 
+#include <helvo/Evenement.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +9,11 @@
 #include <cstring>
 #include <set>
 #include <vector>
+
+#if defined(HELVO_POOL_ASAN) && defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define HELVO_TEST_RESERVE_EMPOISONNEE 1
+#endif
 
 namespace {
 
@@ -58,5 +65,71 @@ TEST(ReserveObjets, ObjectsKeepTheirBytesWhateverTheOrderOfFreeing) {
     reserve.rendre(encore);
     reserve.rendre(nullptr);
 }
+
+#if defined(HELVO_TEST_RESERVE_EMPOISONNEE)
+
+bool empoisonne(const void* debut, std::size_t taille) {
+    const auto* octets = static_cast<const unsigned char*>(debut);
+    for (std::size_t o = 0; o < taille; ++o)
+        if (!__asan_address_is_poisoned(octets + o))
+            return false;
+    return true;
+}
+
+// The build that keeps the pools under AddressSanitizer: an object taken is open to its owner,
+// the room given back or never used yet is closed, a block emptied and unmapped leaves nothing
+// closed behind.
+TEST(ReserveObjetsEmpoisonnee, OnlyTheObjectsTakenCanBeRead) {
+    constexpr std::size_t kTaille = 48;
+    ReserveObjets reserve(kTaille);
+    auto* a = static_cast<unsigned char*>(reserve.prendre());
+    auto* b = static_cast<unsigned char*>(reserve.prendre());
+    EXPECT_EQ(__asan_region_is_poisoned(a, kTaille), nullptr);
+    EXPECT_EQ(__asan_region_is_poisoned(b, kTaille), nullptr);
+    EXPECT_TRUE(empoisonne(b + kTaille, kTaille)) << "the room not used yet";
+    reserve.rendre(a);
+    EXPECT_TRUE(empoisonne(a, kTaille)) << "an object given back";
+    EXPECT_EQ(__asan_region_is_poisoned(b, kTaille), nullptr);
+    auto* c = static_cast<unsigned char*>(reserve.prendre());
+    EXPECT_EQ(c, a) << "the room given back is taken again";
+    EXPECT_EQ(__asan_region_is_poisoned(c, kTaille), nullptr);
+    std::memset(c, 0xAB, kTaille);
+    reserve.rendre(b);
+    reserve.rendre(c);
+}
+
+TEST(ReserveObjetsEmpoisonnee, AnObjectUsedAfterItWasGivenBackIsReported) {
+    ReserveObjets reserve(64);
+    auto* objet = static_cast<unsigned char*>(reserve.prendre());
+    reserve.rendre(objet);
+    EXPECT_DEATH(
+        {
+            volatile unsigned char* o = objet;
+            o[8] = 1;
+        },
+        "use-after-poison");
+    EXPECT_DEATH(reserve.rendre(objet), "use-after-poison") << "given back twice";
+}
+
+TEST(ReserveObjetsEmpoisonnee, EventsLiveInTheBlocks) {
+    // The events of a log: their strings live on the heap, pointed to from the blocks only.
+    std::vector<Evenement*> evenements;
+    for (int i = 0; i < 20000; ++i) {
+        evenements.push_back(new Evenement());
+        evenements.back()->libelleDefaut("un libelle assez long pour vivre sur le tas " +
+                                         std::to_string(i));
+    }
+    for (std::size_t i = 0; i < evenements.size(); i += 2) {
+        delete evenements[i];
+        evenements[i] = nullptr;
+    }
+    for (std::size_t i = 1; i < evenements.size(); i += 2)
+        ASSERT_EQ(evenements[i]->libelleDefaut(),
+                  "un libelle assez long pour vivre sur le tas " + std::to_string(i));
+    for (Evenement* e : evenements)
+        delete e;
+}
+
+#endif
 
 } // namespace

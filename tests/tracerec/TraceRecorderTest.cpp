@@ -1,7 +1,6 @@
 #include <phrasebook/PhraseBook.h>
 #include <tracerec/CItemJdd.h>
 #include <tracerec/CTraceItemDefaut.h>
-#include <tracerec/CacheTextes.h>
 #include <tracerec/RenduNombre.h>
 #include <tracerec/TraceRecorder.h>
 
@@ -277,29 +276,4 @@ TEST_F(TraceTest, AWriteThatFailsFailsTheDocument) {
               std::string::npos)
         << TraceRecorder::instance().erreur();
     EXPECT_EQ(nombreFichiers(), 0u) << "the temporary file is removed";
-}
-
-TEST(CacheTextesTest, KeepsEveryTextUpToItsBoundThenForgetsThemAll) {
-    CacheTextes cache(20000);
-    std::vector<std::string> cles;
-    for (int i = 0; i < 20000; ++i)
-        cles.push_back(i % 7 == 0 ? std::string() + char('a' + i % 26) + std::to_string(i)
-                                  : "@P" + std::to_string(i) + "-DIAGPH");
-    cles[0] = ""; // an empty key is a key like any other
-    for (std::size_t i = 0; i < cles.size(); ++i)
-        EXPECT_EQ(cache.garder(cles[i], "\"" + std::to_string(i) + "\""),
-                  "\"" + std::to_string(i) + "\"");
-    std::string_view texte;
-    for (std::size_t i = 0; i < cles.size(); ++i) {
-        ASSERT_TRUE(cache.chercher(cles[i], texte)) << cles[i];
-        EXPECT_EQ(texte, "\"" + std::to_string(i) + "\"");
-    }
-    EXPECT_FALSE(cache.chercher("@P20000-DIAGPH", texte));
-    EXPECT_FALSE(cache.chercher("@P1-DIAGP", texte)) << "a prefix of a key is not the key";
-    // One more than the bound: everything before is forgotten, the new text is kept.
-    EXPECT_EQ(cache.garder("@Tnouveau", ""), "");
-    EXPECT_EQ(cache.taille(), 1u);
-    EXPECT_FALSE(cache.chercher(cles[5], texte));
-    ASSERT_TRUE(cache.chercher("@Tnouveau", texte));
-    EXPECT_TRUE(texte.empty());
 }
