@@ -36,6 +36,10 @@ std::vector<C_RTWndBase::ToucheFenetre> TJDD_CA::touchesFenetre() const {
     return t;
 }
 
+std::vector<EcranCadre::EntreeBarre> TJDD_CA::touchesSansBarre() const {
+    return {touchesDeplacement(91064)};
+}
+
 void TJDD_CA::ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
                              const std::vector<std::string>& entetes,
                              const std::vector<const StringVector*>& colonnes) {

@@ -49,6 +49,7 @@ protected:
     static std::string mot(long numero);
 
     std::vector<ToucheFenetre> touchesFenetre() const override;
+    std::vector<EntreeBarre> touchesSansBarre() const override;
     bool toucheInterne(WPARAM vk) override;
     void dessinerCorps(Peintre& corps) override;
 

@@ -172,6 +172,59 @@ void EcranCadre::dessiner(Terminal& terminal) {
         if (colonne + 3 + l <= w)
             ecran.texte(h - 1, w - l, aide, StyleCellule::avec(StyleCellule::ATTENUE));
     }
+    if (m_boiteAide)
+        dessinerAide(terminal);
+}
+
+EcranCadre::EntreeBarre EcranCadre::touchesDeplacement(long phraseAction) {
+    return {CThesauRes(91061, "DIAGPH").GetText(), CThesauRes(phraseAction, "DIAGPH").GetText()};
+}
+
+void EcranCadre::dessinerAide(Terminal& terminal) {
+    std::vector<EntreeBarre> touches = barreTouches();
+    for (EntreeBarre& e : touchesSansBarre())
+        touches.push_back(std::move(e));
+    const std::string titre = CThesauRes(91060, "DIAGPH").GetText();
+    const std::string fermer = CThesauRes(91062, "DIAGPH").GetText();
+    int largeurTouche = 0;
+    int largeurTexte = std::max(utf8::largeurTexte(titre), utf8::largeurTexte(fermer));
+    for (const EntreeBarre& e : touches)
+        largeurTouche = std::max(largeurTouche, utf8::largeurTexte(e.touche));
+    for (const EntreeBarre& e : touches)
+        largeurTexte = std::max(largeurTexte, largeurTouche + 2 + utf8::largeurTexte(e.libelle));
+
+    const int h = terminal.lignes();
+    const int w = terminal.colonnes();
+    // Frame, a blank column on each side, the title, a blank line, the keys, a blank line and
+    // the closing hint.
+    const int largeur = std::min(w - 2, largeurTexte + 4);
+    const int hauteur = std::min(h - 2, static_cast<int>(touches.size()) + 6);
+    const int haut = (h - hauteur) / 2;
+    const int gauche = (w - largeur) / 2;
+    Peintre boite(terminal, haut, gauche, hauteur, largeur);
+    const StyleCellule cadre = StyleCellule::avec(StyleCellule::GRAS);
+    const int interieur = largeur - 4;
+    for (int y = 0; y < hauteur; ++y) {
+        const bool bord = y == 0 || y == hauteur - 1;
+        std::string ligne = y == 0             ? "\xE2\x94\x8C"
+                            : y == hauteur - 1 ? "\xE2\x94\x94"
+                                               : "\xE2\x94\x82";
+        ligne +=
+            bord ? regle(largeur - 2) : std::string(static_cast<std::size_t>(largeur - 2), ' ');
+        ligne += y == 0 ? "\xE2\x94\x90" : y == hauteur - 1 ? "\xE2\x94\x98" : "\xE2\x94\x82";
+        boite.texte(y, 0, ligne, cadre);
+    }
+    boite.champ(1, 2, interieur, titre, StyleCellule::avec(StyleCellule::GRAS), 0);
+    int y = 3;
+    for (const EntreeBarre& e : touches) {
+        if (y >= hauteur - 3)
+            break;
+        boite.champ(y, 2, largeurTouche, e.touche,
+                    StyleCellule::avec(StyleCellule::INVERSE | StyleCellule::GRAS));
+        boite.champ(y, 2 + largeurTouche + 2, interieur - largeurTouche - 2, e.libelle);
+        ++y;
+    }
+    boite.champ(hauteur - 2, 2, interieur, fermer, StyleCellule::avec(StyleCellule::ATTENUE), 0);
 }
 
 LRESULT EcranCadre::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -180,6 +233,15 @@ LRESULT EcranCadre::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (tropPetit(SessionTerminal::instance().terminal()))
             return 0;
         invalider();
+        // The key that closes the help box does nothing else.
+        if (m_boiteAide) {
+            m_boiteAide = false;
+            return 1;
+        }
+        if (message == WM_KEYDOWN && wParam == VK_F2) {
+            m_boiteAide = true;
+            return 1;
+        }
         if (message == WM_KEYDOWN)
             toucheRecue(wParam);
         else

@@ -16,6 +16,7 @@ struct HELVO_EXPORT ReglagesHote {
     std::string nomTable;            // classic fault table (the automaton's table name)
     std::string dossierPhrases;      // folder of the dictionaries (one sub-folder per language)
     std::string langue = "fr";
+    bool langueLue = false;      // a settings file gave [Langue] Langue
     int ordreUnites = 0;         // 1: unit before the number
     std::string fichierTrace;    // trace file; empty: time-stamped file in the state folder
     std::string fichierDebug;    // debug log; empty: off
@@ -38,4 +39,9 @@ struct HELVO_EXPORT ReglagesHote {
     // An unreadable or malformed file, an unknown key or a bad value gives false, a message
     // naming the file and the line, and leaves the settings unchanged.
     bool lireFichier(const std::string& chemin, std::string& erreur);
+
+    // The language of the user's environment when nothing else names one: the first of
+    // LC_ALL, LC_MESSAGES and LANG that is set and not empty gives "fr" when it starts with
+    // "fr" and "en" otherwise; with none of them set, "fr".
+    static std::string langueEnvironnement();
 };

@@ -27,7 +27,7 @@ protected:
     // Runs helvo from the test folder, so that no helvo.ini around is read.
     Sortie lancer(const std::string& arguments) {
         const std::string commande = "cd '" + m_env.dossier() + "' && env -u HELVO_CONFIG '" +
-                                     HELVO_BIN + "' dump --db '" + kDonnees +
+                                     HELVO_BIN + "' dump --lang fr --db '" + kDonnees +
                                      "/helvo.db' --table JDD_DEFAUTS " + arguments + " 2>/dev/null";
         Sortie sortie;
         std::FILE* flux = popen(commande.c_str(), "r");
