@@ -47,6 +47,8 @@ protected:
                                const std::vector<std::string>& entetes,
                                const std::vector<const StringVector*>& colonnes);
     static std::string mot(long numero);
+    // A value as the screen shows it: the language's decimal separator and colon spacing.
+    static std::string texteValeur(const std::string& valeur);
 
     std::vector<ToucheFenetre> touchesFenetre() const override;
     std::vector<EntreeBarre> touchesSansBarre() const override;

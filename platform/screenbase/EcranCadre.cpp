@@ -181,24 +181,41 @@ EcranCadre::EntreeBarre EcranCadre::touchesDeplacement(long phraseAction) {
 }
 
 void EcranCadre::dessinerAide(Terminal& terminal) {
-    std::vector<EntreeBarre> touches = barreTouches();
-    for (EntreeBarre& e : touchesSansBarre())
-        touches.push_back(std::move(e));
+    // One line a key: its name, then what it does. The keys of the bar have short names that
+    // make the column; a longer name (the moves) has the text on the line below.
+    struct Ligne {
+        std::string touche;
+        std::string texte;
+    };
+    std::vector<Ligne> lignes;
+    int largeurTouche = 0;
+    const std::vector<EntreeBarre> barre = barreTouches();
+    for (const EntreeBarre& e : barre)
+        largeurTouche = std::max(largeurTouche, utf8::largeurTexte(e.touche));
+    for (const EntreeBarre& e : barre)
+        lignes.push_back({e.touche, e.libelle});
+    for (const EntreeBarre& e : touchesSansBarre()) {
+        if (utf8::largeurTexte(e.touche) <= largeurTouche) {
+            lignes.push_back({e.touche, e.libelle});
+        } else {
+            lignes.push_back({e.touche, ""});
+            lignes.push_back({"", e.libelle});
+        }
+    }
     const std::string titre = CThesauRes(91060, "DIAGPH").GetText();
     const std::string fermer = CThesauRes(91062, "DIAGPH").GetText();
-    int largeurTouche = 0;
     int largeurTexte = std::max(utf8::largeurTexte(titre), utf8::largeurTexte(fermer));
-    for (const EntreeBarre& e : touches)
-        largeurTouche = std::max(largeurTouche, utf8::largeurTexte(e.touche));
-    for (const EntreeBarre& e : touches)
-        largeurTexte = std::max(largeurTexte, largeurTouche + 2 + utf8::largeurTexte(e.libelle));
+    for (const Ligne& l : lignes)
+        largeurTexte = std::max(largeurTexte,
+                                l.texte.empty() ? utf8::largeurTexte(l.touche)
+                                                : largeurTouche + 2 + utf8::largeurTexte(l.texte));
 
     const int h = terminal.lignes();
     const int w = terminal.colonnes();
     // Frame, a blank column on each side, the title, a blank line, the keys, a blank line and
     // the closing hint.
     const int largeur = std::min(w - 2, largeurTexte + 4);
-    const int hauteur = std::min(h - 2, static_cast<int>(touches.size()) + 6);
+    const int hauteur = std::min(h - 2, static_cast<int>(lignes.size()) + 6);
     const int haut = (h - hauteur) / 2;
     const int gauche = (w - largeur) / 2;
     Peintre boite(terminal, haut, gauche, hauteur, largeur);
@@ -215,13 +232,18 @@ void EcranCadre::dessinerAide(Terminal& terminal) {
         boite.texte(y, 0, ligne, cadre);
     }
     boite.champ(1, 2, interieur, titre, StyleCellule::avec(StyleCellule::GRAS), 0);
+    const StyleCellule nomTouche = StyleCellule::avec(StyleCellule::INVERSE | StyleCellule::GRAS);
     int y = 3;
-    for (const EntreeBarre& e : touches) {
+    for (const Ligne& l : lignes) {
         if (y >= hauteur - 3)
             break;
-        boite.champ(y, 2, largeurTouche, e.touche,
-                    StyleCellule::avec(StyleCellule::INVERSE | StyleCellule::GRAS));
-        boite.champ(y, 2 + largeurTouche + 2, interieur - largeurTouche - 2, e.libelle);
+        if (l.texte.empty()) {
+            boite.champ(y, 2, interieur, l.touche, nomTouche);
+        } else {
+            if (!l.touche.empty())
+                boite.champ(y, 2, largeurTouche, l.touche, nomTouche);
+            boite.champ(y, 2 + largeurTouche + 2, interieur - largeurTouche - 2, l.texte);
+        }
         ++y;
     }
     boite.champ(hauteur - 2, 2, interieur, fermer, StyleCellule::avec(StyleCellule::ATTENUE), 0);
