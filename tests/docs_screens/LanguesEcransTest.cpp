@@ -1,5 +1,6 @@
 // Every screen of both samples in one language holds no word that only the other language's
-// dictionaries use: no French left on the English screens, and the reverse.
+// dictionaries use: no French left on the English screens, and the reverse. English screens
+// have no blank before a colon either.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -173,6 +174,9 @@ TEST_F(LanguesEcrans, AucunMotDeLAutreLangue) {
                 for (const std::string& m : mots(texte))
                     if (etrangers.count(m))
                         trouves += " " + m;
+                // French typography: a blank before the colon that follows a code.
+                if (std::string(s.langue) == "en" && texte.find(") : ") != std::string::npos)
+                    trouves += " \") : \"";
                 EXPECT_TRUE(trouves.empty())
                     << s.langue << ", keys " << p.touches << ":" << trouves << "\n"
                     << ecran;

@@ -61,6 +61,15 @@ attendre "Choix de la présentation" "BERLINE_2010" "1. Liste antichronologique 
 touches Enter
 etape "anti-chronological list, context, load-shedding table (level $niveau)"
 attendre "Liste antichronologique des événements" "Ligne 1 / $N" "$premier"
+# The fault's own label shows beyond the count and code: at least 24 columns of it.
+propre=$(requete '.evenements[-1].libelleDefautTexte' "$J")
+attendre "$premier : ${propre:0:24}"
+etape "help box over the list, closed by the next key"
+touches F2
+attendre "Aide : touches de cet écran" "F1  Filtres" "F6  Détail" "Déplacer la sélection"
+touches Down
+attendre "Ligne 1 / $N" "$premier : ${propre:0:24}"
+absent "Aide : touches de cet écran"
 # Filters with none on: the same list again.
 touches F1
 attendre "Choix des filtres"
@@ -92,7 +101,7 @@ touches Down Enter
 attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ"
 aller_ligne "$ligne_resume"
 touches F6
-attendre "Contexte significatif" "($code_resume)" "de $km_min.0 à $km_max.0 km"
+attendre "Contexte significatif" "($code_resume)" "de $km_min,0 à $km_max,0 km"
 attendre_motif "Nombre d'occurrences +$n_resume\\s*$"
 touches F9
 attendre "Défauts par nombre d'apparitions" "Ligne $ligne_resume / $NQ"
