@@ -30,6 +30,13 @@ std::size_t debutLibellePropre(const std::string& libelle, int n) {
     return p;
 }
 
+int chiffres(unsigned long v) {
+    int n = 1;
+    for (; v >= 10; v /= 10)
+        ++n;
+    return n;
+}
+
 std::string typeCourt(int t) {
     return t == 1 ? "1" : "2";
 }
@@ -37,7 +44,7 @@ std::string typeCourt(int t) {
 } // namespace
 
 TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, AffichageJDDFullCan::TypeAffichage type)
-    : FenetreListeJDD(parent), m_type(type) {}
+    : FenetreListeJDD(parent), m_type(type), m_francais(TexteEcran::francais()) {}
 
 TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, int type)
     : TFenetreJDDFullCan(parent, type == AffichageJDDFullCan::AFFICHAGE_QUANTITE
@@ -92,19 +99,46 @@ std::string TFenetreJDDFullCan::libelleAffiche(const AffichageJDDFullCan& ligne)
 
 void TFenetreJDDFullCan::mesurer(const AffichageJDDFullCan& l) {
     Largeurs& m = m_largeurs;
-    m.nombre = std::max(m.nombre, static_cast<int>(nombre(l.nbrDefaut()).size()));
+    if (l.kmDefaut() != AffichageJDDFullCan::kKmIndisponible)
+        m.km = std::max(m.km, chiffres(l.kmDefaut()));
+    // The rows of one fault share their fields: measured once.
+    if (const void* bloc = l.blocPartage(); bloc && !m_blocsMesures.insert(bloc).second)
+        return;
+    m.nombre = std::max(m.nombre, chiffres(l.nbrDefaut()));
     m.code = std::max(m.code, utf8::largeurTexte(l.codeFormate()));
-    m.codeUCE = std::max(m.codeUCE, utf8::largeurTexte(l.codeUCE()));
-    const std::string unite = GetDisplayText(l.libelleUCE());
-    m.unite = std::max(m.unite, utf8::largeurTexte(l.codeUCE()) + 1 + utf8::largeurTexte(unite));
-    const std::string libelle = libelleAffiche(l);
-    m.libelle = std::max(m.libelle, utf8::largeurTexte(libelle));
+    const int codeUCE = utf8::largeurTexte(l.codeUCE());
+    m.codeUCE = std::max(m.codeUCE, codeUCE);
+    // Few units, the rows of one unit often in a row: the width of each name is taken once.
+    if (l.libelleUCE() != m_dernierLibelleUCE || m_largeurDernierUCE < 0) {
+        auto [nom, nouveau] = m_largeursUnites.try_emplace(l.libelleUCE(), 0);
+        if (nouveau)
+            nom->second = utf8::largeurTexte(GetDisplayText(l.libelleUCE()));
+        m_dernierLibelleUCE = l.libelleUCE();
+        m_largeurDernierUCE = nom->second;
+    }
+    m.unite = std::max(m.unite, codeUCE + 1 + m_largeurDernierUCE);
+
+    // What leads the fault's own label, as the screen writes it (without the blank before the
+    // colons in languages other than French), then as much of the label as a row must show.
+    const std::string& libelle = l.libelleDefaut();
     const int avant = m_type == AffichageJDDFullCan::AFFICHAGE_QUANTITE ? 2 : 1;
     const std::size_t debut = debutLibellePropre(libelle, avant);
-    m.debutLibelle =
-        std::max(m.debutLibelle, utf8::largeurTexte(std::string_view(libelle).substr(0, debut)));
-    if (l.kmDefaut() != AffichageJDDFullCan::kKmIndisponible)
-        m.km = std::max(m.km, static_cast<int>(nombre(l.kmDefaut()).size()));
+    int tete = utf8::largeurTexte(std::string_view(libelle).substr(0, debut));
+    if (!m_francais)
+        for (std::size_t p = libelle.find(") : "); p != std::string::npos && p < debut;
+             p = libelle.find(") : ", p + 1))
+            --tete;
+    m.debutLibelle = std::max(m.debutLibelle, tete);
+    int suite = 0;
+    for (std::size_t p = debut; p < libelle.size() && suite <= kLibelleVisible;) {
+        if (static_cast<unsigned char>(libelle[p]) < 0x80) {
+            ++suite;
+            ++p;
+        } else {
+            suite += utf8::largeurCaractere(utf8::lireCaractere(libelle, p));
+        }
+    }
+    m.libelleUtile = std::max(m.libelleUtile, tete + suite);
 }
 
 int TFenetreJDDFullCan::largeurCode() const {
@@ -133,8 +167,7 @@ std::vector<FenetreListeJDD::Colonne> TFenetreJDDFullCan::colonnes(int largeurCo
 
     // The label needs the room of what leads it and kLibelleVisible columns of the fault's own
     // label, plus one for the ellipsis of a label cut short.
-    const int libelleMin =
-        std::max(8, std::min(m_largeurs.libelle, m_largeurs.debutLibelle + kLibelleVisible + 1));
+    const int libelleMin = std::max(8, m_largeurs.libelleUtile);
     const int uniteMin = std::max(m_largeurs.codeUCE, largeur(91028));
     // The selection mark, then the columns with a blank between two.
     int autres = 2 + code.largeur + 1 + uniteMin + 1;
@@ -147,7 +180,7 @@ std::vector<FenetreListeJDD::Colonne> TFenetreJDDFullCan::colonnes(int largeurCo
     // The unit's name only where the whole of it has room once the label has its own.
     const bool avecNoms = m_largeurs.unite > m_largeurs.codeUCE + 1;
     const int uniteVoulue =
-        avecNoms ? std::max({uniteMin, largeur(91023), std::min(m_largeurs.unite, 28)}) : uniteMin;
+        avecNoms ? std::max({uniteMin, largeur(91023), std::min(m_largeurs.unite, 40)}) : uniteMin;
     const bool nomUnite =
         avecNoms && largeurCorps - autres - (uniteVoulue - uniteMin) >= libelleMin;
     const int unite = nomUnite ? uniteVoulue : uniteMin;

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The list of a FullCAN fault log. Display type AFFICHAGE_EVENEMENTS (0): one row per event
@@ -50,8 +52,10 @@ private:
         int code = 0;
         int codeUCE = 0;
         int unite = 0;        // code and name of the unit
-        int libelle = 0;      // whole label
         int debutLibelle = 0; // what comes before the fault's own label
+        // That and kLibelleVisible + 1 columns of the fault's own label (fewer when it is
+        // shorter): what a row must show.
+        int libelleUtile = 0;
         int km = 0;
     };
     void mesurer(const AffichageJDDFullCan& ligne);
@@ -60,9 +64,14 @@ private:
     int largeurCode() const;
 
     Largeurs m_largeurs;
+    std::unordered_set<const void*> m_blocsMesures;
+    std::string m_dernierLibelleUCE;
+    int m_largeurDernierUCE = -1;
+    std::unordered_map<std::string, int> m_largeursUnites; // unit label, width of its text
     // Of the last layout.
     mutable bool m_nomUnite = false;
     mutable bool m_avecNombre = true;
     AffichageJDDFullCan::TypeAffichage m_type;
+    bool m_francais; // the language of the dictionaries when the window was made
     std::vector<AffichageJDDFullCan> m_lignes;
 };
