@@ -65,6 +65,7 @@ void TFenetreJDDFullCan::ajouteDefaut(AffichageJDDFullCan&& ligne) {
 
 void TFenetreJDDFullCan::reserverLignes(std::size_t n) {
     m_lignes.reserve(n);
+    m_blocsMesures.reserve(n);
 }
 
 const AffichageJDDFullCan* TFenetreJDDFullCan::ligne(int i) const {
