@@ -9,6 +9,7 @@
 #include <utilkit/DebugINI.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -269,7 +270,9 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         std::string chemin = cheminLocal(r.fichierDebug);
         auto sink = std::make_shared<FileDebugSink>(chemin);
         if (!sink->ok()) {
-            erreur = "cannot open the debug log " + chemin;
+            erreur =
+                "cannot open the debug log " + chemin + ": " +
+                (sink->erreur() == ELOOP ? "it is a symbolic link" : std::strerror(sink->erreur()));
             return kSortieInstallation;
         }
         DebugStream::setSink(sink);

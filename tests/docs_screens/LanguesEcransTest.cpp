@@ -101,7 +101,8 @@ const Parcours kParcours[] = {
     {"helvo.ini", "Down,Enter,F6"},
     {"helvo.ini", "Enter,F1,Enter,F1,F2"},
     {"helvo.ini", "Enter,F1,Down,Enter,Enter,Enter,Down,Enter,F2"},
-    {"helvo.ini", "Down,F2", "absent.bin"},
+    // A log name made of no word of either language: the notification shows it.
+    {"helvo.ini", "Down,F2", "q.bin"},
     {"helvo-fullcan.ini", "Enter,F2"},
     {"helvo-fullcan.ini", "Enter,F6,F6"},
     {"helvo-fullcan.ini", "Enter,F6,F2"},

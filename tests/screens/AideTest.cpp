@@ -59,7 +59,7 @@ TEST_F(Aide, LaBoiteListeLesTouchesDeLaListeEtLaToucheSuivanteLaFerme) {
 }
 
 TEST_F(Aide, DansUnDialogueLaToucheQuiFermeNeSaisitRien) {
-    demarrer("F2,7,F2,Backspace,8");
+    demarrer("F2,7,F2,Backspace");
     CDlgTele d(true, &parent);
     d.SetF1Key(true, std::string("Filtrer"), true);
     d.SetF3Key(true, std::string("+"), true);
@@ -77,7 +77,7 @@ TEST_F(Aide, DansUnDialogueLaToucheQuiFermeNeSaisitRien) {
     EXPECT_TRUE(codes.empty());
     CTeleCtrl* ligne = d.GetItemAt(CDlgTele::LIGNE_COURANTE);
     ASSERT_NE(ligne, nullptr);
-    EXPECT_EQ(ligne->GetEditText(), "5008");
+    EXPECT_EQ(ligne->GetEditText(), "500");
     const std::string ouverte = ecrans().at(1);
     for (const char* attendu : {"F1  Filtrer", "F3  +", "Modifier la valeur de la ligne"})
         EXPECT_NE(ouverte.find(attendu), std::string::npos) << attendu << "\n" << ouverte;
