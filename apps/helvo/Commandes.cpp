@@ -250,6 +250,8 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         r.nomTable = o.table;
     if (o.langue)
         r.langue = *o.langue;
+    else if (!r.langueLue)
+        r.langue = ReglagesHote::langueEnvironnement();
     if (!o.debugLog.empty())
         r.fichierDebug = o.debugLog;
     if (!o.trace.empty())

@@ -84,8 +84,15 @@ int largeurCaractere(char32_t c) {
 int largeurTexte(std::string_view texte) {
     int largeur = 0;
     std::size_t pos = 0;
-    while (pos < texte.size())
+    while (pos < texte.size()) {
+        // An ASCII character takes one column, control characters included.
+        if (static_cast<unsigned char>(texte[pos]) < 0x80) {
+            ++largeur;
+            ++pos;
+            continue;
+        }
         largeur += largeurCaractere(lireCaractere(texte, pos));
+    }
     return largeur;
 }
 
