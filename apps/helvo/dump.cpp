@@ -3,6 +3,7 @@
 
 #include <helvo/JddObj.h>
 #include <phrasebook/PhraseBook.h>
+#include <term/Utf8.h>
 #include <utilkit/ReglagesHote.h>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,16 @@ std::string hexa(const char* octets, unsigned nombre) {
     return texte;
 }
 
+// The texts of an event come from the databases, where nothing makes them UTF-8: every output
+// of the dump writes them as the screens show them.
+std::string texteSur(const std::string& texte) {
+    return utf8::remplacerInvalides(texte);
+}
+
+std::string texteGroupe(char groupe, const char* aucun) {
+    return groupe ? texteSur(std::string(1, groupe)) : std::string(aucun);
+}
+
 Json contexteEnJson(const ValeursContexte* contexte) {
     if (contexte == nullptr)
         return nullptr;
@@ -71,14 +82,14 @@ Json contexteEnJson(const ValeursContexte* contexte) {
 Json evenementEnJson(const Evenement& e) {
     return {{"numLID", e.numLID()},
             {"numAbsolu", e.numAbsolu()},
-            {"groupe", e.groupe() ? std::string(1, e.groupe()) : std::string()},
+            {"groupe", texteGroupe(e.groupe(), "")},
             {"codeDefaut", e.codeDefaut()},
             {"codeUCE", e.codeUCE()},
             {"codeDefautFormate", e.codeDefautFormate()},
-            {"libelleDefaut", e.libelleDefaut()},
-            {"libelleDefautTexte", rendreCodeAffichage(e.libelleDefaut())},
-            {"libelleUCE", e.libelleUCE()},
-            {"libelleUCETexte", rendreCodeAffichage(e.libelleUCE())},
+            {"libelleDefaut", texteSur(e.libelleDefaut())},
+            {"libelleDefautTexte", texteSur(rendreCodeAffichage(e.libelleDefaut()))},
+            {"libelleUCE", texteSur(e.libelleUCE())},
+            {"libelleUCETexte", texteSur(rendreCodeAffichage(e.libelleUCE()))},
             {"typeEvenement", static_cast<int>(e.typeEvenement())},
             {"typeCalculateur", static_cast<int>(e.typeCalculateur())},
             {"typeDefaut", e.typeDefaut()},
@@ -135,12 +146,11 @@ void imprimerTexte(const JddObj& jdd, bool charge, bool fullCAN, bool resume) {
         ligne << i + 1 << ". ";
         if (!fullCAN)
             ligne << "LID " << e.numLID() << " abs " << e.numAbsolu() << " group "
-                  << (e.groupe() ? std::string(1, e.groupe()) : std::string("-")) << " code "
-                  << e.codeDefaut();
+                  << texteGroupe(e.groupe(), "-") << " code " << e.codeDefaut();
         else
-            ligne << "unit " << e.codeUCE() << " (" << rendreCodeAffichage(e.libelleUCE())
+            ligne << "unit " << e.codeUCE() << " (" << texteSur(rendreCodeAffichage(e.libelleUCE()))
                   << ") code " << e.codeDefautFormate() << " [" << e.codeDefaut() << "]";
-        ligne << "  " << sorte << "  " << rendreCodeAffichage(e.libelleDefaut());
+        ligne << "  " << sorte << "  " << texteSur(rendreCodeAffichage(e.libelleDefaut()));
         std::cout << ligne.str() << "\n";
         if (e.apparition())
             std::cout << texteContexte("appearance   ", e.apparition(), fullCAN) << "\n";

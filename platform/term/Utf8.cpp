@@ -65,6 +65,20 @@ std::string encoder(char32_t c) {
     return s;
 }
 
+std::string remplacerInvalides(std::string_view texte) {
+    constexpr std::string_view kRemplacement = "\xEF\xBF\xBD";
+    std::string r;
+    r.reserve(texte.size());
+    std::size_t pos = 0;
+    while (pos < texte.size()) {
+        const std::size_t debut = pos;
+        const char32_t c = lireCaractere(texte, pos);
+        const std::string_view lu = texte.substr(debut, pos - debut);
+        r += c == 0xFFFD && lu != kRemplacement ? kRemplacement : lu;
+    }
+    return r;
+}
+
 int largeurCaractere(char32_t c) {
     if ((c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||

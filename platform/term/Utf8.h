@@ -13,6 +13,10 @@ namespace utf8 {
 // sequence gives U+FFFD and moves by one byte.
 HELVO_EXPORT char32_t lireCaractere(std::string_view texte, std::size_t& pos);
 HELVO_EXPORT std::string encoder(char32_t c);
+// The text with each byte that starts no well-formed character replaced by U+FFFD, as
+// lireCaractere reads it and the screens draw it; well-formed text comes back as it is. Texts
+// taken from outside (the databases) go through it before any output that must be UTF-8.
+HELVO_EXPORT std::string remplacerInvalides(std::string_view texte);
 // Columns taken by a character: 0 for combining marks, 2 for wide (East Asian, emoji), 1 for the
 // rest. Control characters count 1: they are drawn as blanks.
 HELVO_EXPORT int largeurCaractere(char32_t c);
