@@ -3,6 +3,7 @@
 
 #include <helvo/JddObj.h>
 #include <phrasebook/PhraseBook.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <term/Utf8.h>
 #include <utilkit/ReglagesHote.h>
 
@@ -278,6 +279,8 @@ int executerDump(const OptionsCommunes& options, bool texte, bool resume, bool c
         std::cout << sortie.dump(2) << "\n";
     }
     std::cout.flush();
+    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty())
+        std::cerr << "helvo: " << echec << "\n";
     return charge ? kSortieNormale : 1;
 }
 
