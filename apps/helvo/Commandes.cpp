@@ -11,6 +11,7 @@
 #include <utilkit/FichierLecture.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -275,7 +276,9 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         std::string chemin = cheminLocal(r.fichierDebug);
         auto sink = std::make_shared<FileDebugSink>(chemin);
         if (!sink->ok()) {
-            erreur = "cannot open the debug log " + chemin;
+            erreur =
+                "cannot open the debug log " + chemin + ": " +
+                (sink->erreur() == ELOOP ? "it is a symbolic link" : std::strerror(sink->erreur()));
             return kSortieInstallation;
         }
         DebugStream::setSink(sink);

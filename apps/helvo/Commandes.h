@@ -29,7 +29,8 @@ struct OptionsCommunes {
 constexpr int kSortieNormale = 0;
 constexpr int kSortieUsage = 2;
 constexpr int kSortieInstallation = 3;
-// The run went to its end but met a failure on the way (a database that could not be read).
+// The run went to its end but met a failure on the way (a trace that could not be written, a
+// database that could not be read), told after the screens.
 constexpr int kSortieEchecExecution = 4;
 
 // Adds --config, --fullcan, --vehicle, --assoc, --table, --db, --lang, --debug-log and the

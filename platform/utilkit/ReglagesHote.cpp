@@ -124,6 +124,15 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
             }
             return true;
         }
+        if (k == "fichiers\ntracesgardees") {
+            if (!lireEntier(valeur, lus.tracesGardees) || lus.tracesGardees < 0) {
+                message = "TracesGardees must be a whole number of traces to keep (0: all), "
+                          "not \"" +
+                          valeur + "\"";
+                return false;
+            }
+            return true;
+        }
         if (k == "fullcan\nactif") {
             int actif = 0;
             if (!lireEntier(valeur, actif) || (actif != 0 && actif != 1)) {

@@ -19,6 +19,7 @@ struct HELVO_EXPORT ReglagesHote {
     std::string langue = "fr";
     int ordreUnites = 0;         // 1: unit before the number
     std::string fichierTrace;    // trace file; empty: time-stamped file in the state folder
+    int tracesGardees = 200;     // time-stamped traces the state folder keeps; 0: all
     std::string fichierDebug;    // debug log; empty: off
     std::string fichierDebugIni; // debug.ini (section General, key ModeJDD)
     std::vector<std::string> satellites{"07", "2C", "08", "02", "1E", "84"};
@@ -32,7 +33,7 @@ struct HELVO_EXPORT ReglagesHote {
     //   [Journal]  Fichier
     //   [Bases]    Defauts, FullCan, Thesau, Table, AttenteVerrou
     //   [Langue]   Langue, OrdreUnites, Dictionnaires
-    //   [Fichiers] RacineWindows, Trace, Debug, DebugIni
+    //   [Fichiers] RacineWindows, Trace, Debug, DebugIni, TracesGardees
     //   [FullCan]  Satellites (unit codes in hexadecimal, separated by commas)
     // Paths written the Windows way are mapped under RacineWindows (cheminLocal); relative paths
     // are taken from the folder of the file. A missing file changes nothing and is not an error.
