@@ -50,6 +50,23 @@ for layout in classique fullcan; do
   duree[$layout]=$(awk '{print $2}' <<<"$milieu")
 done
 
+# helvo dump of the 65,535-record logs, whole process, into a file (ms, median of the
+# repetitions), against a plain script that decodes the same log (bench/decodage_simple.py, once).
+declare -A dump simple
+ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+for layout in classique fullcan; do
+  mesures=()
+  for ((i = 0; i < reps; i++)); do
+    debut=$(date +%s%N)
+    "$bin/helvo" dump --config "$out/helvo-$layout.ini" >"$out/dump-$layout.json"
+    mesures+=("$(ms "$debut")")
+  done
+  dump[$layout]=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n "$(( (reps + 1) / 2 ))p")
+  debut=$(date +%s%N)
+  python3 bench/decodage_simple.py "$layout" "$out/${layout}_65535.bin" >"$out/simple-$layout.json"
+  simple[$layout]=$(ms "$debut")
+done
+
 # Median of a benchmark (its name as run), in its unit, or of one of its counters.
 median() {
   jq -r --arg n "$2" --arg c "${3:-real_time}" \
@@ -109,6 +126,19 @@ ligne() {
   echo "|---|---|---|---|---|"
   ligne "Peak memory (MiB)" "${pic[classique]}" "${pic[fullcan]}" 64
   ligne "Wall time (s)" "${duree[classique]}" "${duree[fullcan]}" ""
+  echo
+  echo "helvo dump of the 65,535-record logs, whole process, JSON into a file (ms, median of $reps):"
+  echo
+  echo "| Run | Classic | FullCAN | Target | |"
+  echo "|---|---|---|---|---|"
+  ligne "helvo dump" "${dump[classique]}" - 40
+  ligne "helvo dump" - "${dump[fullcan]}" 120
+  echo "| Plain script (bench/decodage_simple.py), once | ${simple[classique]} | ${simple[fullcan]} | | |"
+  rs=$(awk -v a="${simple[classique]}" -v b="${dump[classique]}" 'BEGIN { printf "%.0f", a / b }')
+  rsf=$(awk -v a="${simple[fullcan]}" -v b="${dump[fullcan]}" 'BEGIN { printf "%.0f", a / b }')
+  etat=ok
+  awk -v a="$rs" -v b="$rsf" 'BEGIN { exit !(a < 100 || b < 100) }' && etat=MISSED
+  echo "| Plain script / helvo dump | $rs | $rsf | at least 100 | $etat |"
   echo
   echo "Load with labels by size (ms):"
   echo

@@ -248,7 +248,12 @@ EtatAutomateJdd::EtatAutomate EtatInitialiser::activer(DonneesAutomateJdd& donne
     EtatAutomate suivant;
     if (!charge) {
         suivant = NOTIFIER;
-        donnees.phraseNotification(CThesauRes(8388, "DIAGPH").GetText());
+        // Under the message, the file and what the reader met in it.
+        std::string message = CThesauRes(8388, "DIAGPH").GetText();
+        if (journal != nullptr)
+            if (const std::string raison = journal->texteEchec(); !raison.empty())
+                message += "\n" + raison;
+        donnees.phraseNotification(message);
         DebugStream::acqFlux(kSource)
             << "EtatInitialiser::activer : le fichier de la com est vide." << std::endl;
     } else {

@@ -168,7 +168,7 @@ void ecrireTextesLatin1(const fs::path& base) {
 TEST_F(Entrees, UnTexteDeBaseQuiNEstPasUtf8EstEcritPartoutDeLaMemeFacon) {
     ecrireTextesLatin1(travail() / "helvo.db");
     const std::string r = "\xEF\xBF\xBD";
-    const std::string libelle = "Capteur d" + r + "faillant " + r + r + "!";
+    const std::string libelle = "Capteur d" + r + "faillant " + r + "!";
     const std::string famille = "Bo" + r + "tier";
     const std::vector<std::string> fullcan = {
         "--fullcan",

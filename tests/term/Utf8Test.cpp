@@ -5,8 +5,8 @@
 
 namespace {
 
-// Texts of the databases that are not UTF-8: each byte that starts no well-formed character
-// becomes U+FFFD, everything else stays, exactly as the screens draw the same bytes.
+// Texts of the databases that are not UTF-8: each maximal invalid part becomes U+FFFD,
+// everything else stays, exactly as the screens draw the same bytes.
 TEST(Utf8, LesOctetsInvalidesDeviennentUnCaractereDeRemplacement) {
     const std::string r = "\xEF\xBF\xBD";
     const struct {
@@ -16,14 +16,14 @@ TEST(Utf8, LesOctetsInvalidesDeviennentUnCaractereDeRemplacement) {
         {"Capteur défaillant", "Capteur défaillant"},
         {"Capteur d\xE9"
          "faillant",
-         "Capteur d" + r + "faillant"}, // a Latin-1 byte
-        {"fin\xC3", "fin" + r},         // cut at the end
-        {"\xE2\x82x", r + r + "x"},     // a sequence cut short: each of its bytes
-        {"\xC0\x80", r},                // an overlong form
-        {"\xED\xA0\x80", r},            // a surrogate
-        {"\xF4\x90\x80\x80", r},        // beyond U+10FFFF
-        {"\x80\xBF", r + r},            // continuation bytes alone
-        {r, r},                         // a replacement character already there
+         "Capteur d" + r + "faillant"},      // a Latin-1 byte
+        {"fin\xC3", "fin" + r},              // cut at the end
+        {"\xE2\x82x", r + "x"},              // a character cut short: one for its bytes
+        {"\xC0\x80", r + r},                 // an overlong form
+        {"\xED\xA0\x80", r + r + r},         // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r}, // beyond U+10FFFF
+        {"\x80\xBF", r + r},                 // continuation bytes alone
+        {r, r},                              // a replacement character already there
         {"漢\xFF"
          "€",
          "漢" + r + "€"},
