@@ -28,6 +28,8 @@ echo "== bench_steps" >&2
 "$bin/bench_steps" "${gbench[@]}" --benchmark_out="$out/steps.json" >&2
 echo "== bench_trace" >&2
 "$bin/bench_trace" "${gbench[@]}" --benchmark_out="$out/trace.json" >&2
+echo "== bench_comparaison (two 65,535-record reads compared, beyond their loads)" >&2
+"$bin/bench_comparaison" "${gbench[@]}" --benchmark_out="$out/comparaison.json" >&2
 echo "== bench_analyses (FullCAN summary of 10,000 occurrences with the same variables)" >&2
 "$bin/bench_analyses" "${gbench[@]}" --benchmark_filter=SignificativiteFullCan \
   --benchmark_out="$out/analyses.json" >&2
@@ -96,6 +98,13 @@ ligne() {
   echo "|---|---|---|---|---|"
   ligne "Load with labels" "$(median steps Chargement/Classique/65535)" - 30
   ligne "Load with labels" - "$(median steps Chargement/FullCan/65535)" 60
+  # Comparing two reads costs at most their two loads plus 20 %: beyond the loads, 0.4 load.
+  ligne "Comparison of two 65,535-record reads, beyond their loads" \
+    "$(median comparaison BM_Comparaison/Classique)" - \
+    "$(awk -v c="$(median steps Chargement/Classique/65535)" 'BEGIN { printf "%.1f", 0.4 * c }')"
+  ligne "Comparison of two 65,535-record reads, beyond their loads" - \
+    "$(median comparaison BM_Comparaison/FullCan)" \
+    "$(awk -v c="$(median steps Chargement/FullCan/65535)" 'BEGIN { printf "%.1f", 0.4 * c }')"
   ligne "Trace (loading state)" "$(median trace Trace/Classique/65535/manual_time)" \
     "$(median trace Trace/FullCan/65535/manual_time)" 100
   ligne "Rows of the time-order list" "$(median steps Lignes/Chrono)" \

@@ -17,6 +17,7 @@ struct OptionsCommunes {
     std::optional<std::string> langue; // --lang fr|en
     std::string debugLog;              // --debug-log FILE
     std::string fichierJdd;            // LOGFILE
+    std::string precedent;             // --previous FILE: an earlier read to compare with
 
     // Options of the interactive run only.
     std::string zones[4]; // --zone1 .. --zone4 TEXT: the header zones
@@ -36,7 +37,9 @@ constexpr int kSortieEchecExecution = 4;
 // Adds --config, --fullcan, --vehicle, --assoc, --table, --db, --lang, --debug-log and the
 // LOGFILE argument.
 void ajouterOptionsCommunes(CLI::App& app, OptionsCommunes& options);
-// Adds --zone1 to --zone4, --trace, --keys and --screens.
+// The same options without LOGFILE.
+void ajouterOptionsReglages(CLI::App& app, OptionsCommunes& options);
+// Adds --zone1 to --zone4, --trace, --keys, --screens and --previous.
 void ajouterOptionsRun(CLI::App& app, OptionsCommunes& options);
 
 // Prepares the process for a command: reads the settings file, applies the command-line
@@ -50,7 +53,12 @@ int appliquerOptions(const OptionsCommunes& options, std::string& erreur);
 // stores the exit code in codeSortieCommande(), which main returns.
 void enregistrerDump(CLI::App& app, OptionsCommunes& options);
 void enregistrerMklog(CLI::App& app);
+void enregistrerCompare(CLI::App& app, OptionsCommunes& options);
 std::optional<int>& codeSortieCommande();
+
+// A CSV cell (RFC 4180): a text holding a comma, a quote or a line break is quoted, its quotes
+// doubled.
+std::string celluleCsv(const std::string& texte);
 
 // Runs the fault-log automaton on the terminal (or on the key script) with the options applied.
 int lancerAutomate(const OptionsCommunes& options);

@@ -35,6 +35,8 @@ std::vector<Fichier> entrees(const OptionsCommunes& o, const ReglagesHote& r,
     std::vector<Fichier> e;
     e.push_back({cheminLocal(r.fichierJdd), "fault-log file",
                  o.fichierJdd.empty() ? "[Journal] Fichier" : "LOGFILE"});
+    e.push_back({cheminLocal(r.fichierPrecedent), "previous read",
+                 o.precedent.empty() ? "[Journal] Precedent" : "--previous"});
     // The debug settings may have the library read the simulated log instead.
     if (DebugINI().LireFichierINI("General", "ModeJDD", "Reel") == "Simule")
         e.push_back(

@@ -126,6 +126,13 @@ int executerDump(const OptionsCommunes& options, Forme forme) {
 
 } // namespace
 
+std::string celluleCsv(const std::string& texte) {
+    std::string cellule(2 * texte.size() + 2, '\0');
+    cellule.resize(
+        static_cast<std::size_t>(ecrireCelluleCsv(cellule.data(), texte) - cellule.data()));
+    return cellule;
+}
+
 void enregistrerDump(CLI::App& app, OptionsCommunes& options) {
     CLI::App* dump = app.add_subcommand(
         "dump", "decode and label a fault log as the screens would, print it as JSON");

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     ajouterOptionsRun(*run, options);
     enregistrerDump(app, options);
     enregistrerMklog(app);
+    enregistrerCompare(app, options);
 
     try {
         app.parse(argc, argv);

@@ -72,6 +72,7 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
     // come after them).
     std::map<std::string, std::string ReglagesHote::*> chemins{
         {"journal\nfichier", &ReglagesHote::fichierJdd},
+        {"journal\nprecedent", &ReglagesHote::fichierPrecedent},
         {"bases\ndefauts", &ReglagesHote::baseDefauts},
         {"bases\nfullcan", &ReglagesHote::baseFullCan},
         {"bases\nthesau", &ReglagesHote::baseThesau},

@@ -9,6 +9,7 @@
 // for the process; the library reads it through the INI classes and the platform libraries.
 struct HELVO_EXPORT ReglagesHote {
     std::string fichierJdd;          // path of the fault-log file (TandorINI::jdd_FichierJdd)
+    std::string fichierPrecedent;    // an earlier read of the same vehicle's log; empty: none
     std::string racineWindows = "/"; // where "c:\..." paths of the settings are mapped
     std::string baseDefauts;         // SQLite file of the classic fault table
     std::string baseFullCan;         // SQLite file of the FullCAN fault database
@@ -30,7 +31,7 @@ struct HELVO_EXPORT ReglagesHote {
     static ReglagesHote& instance();
 
     // Reads a helvo.ini file over these settings:
-    //   [Journal]  Fichier
+    //   [Journal]  Fichier, Precedent
     //   [Bases]    Defauts, FullCan, Thesau, Table, AttenteVerrou
     //   [Langue]   Langue, OrdreUnites, Dictionnaires
     //   [Fichiers] RacineWindows, Trace, Debug, DebugIni, TracesGardees

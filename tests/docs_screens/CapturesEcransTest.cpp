@@ -45,6 +45,7 @@ struct Capture {
     const char* titre;             // what the screen must show, so that a changed sample log cannot
                                    // silently turn a capture into another screen
     const char* journal = nullptr; // LOGFILE, or null for the one of the settings
+    const char* precedent = nullptr; // --previous FILE, in the build, or null for none
 };
 
 const Capture kCaptures[] = {
@@ -76,6 +77,8 @@ const Capture kCaptures[] = {
      "First disappearance: Not available", "sans-km.bin"},
     {"fullcan-context-no-variable.txt", "helvo-fullcan.ini", "Enter,F6", "No associated variable",
      "sans-va.bin"},
+    {"changes-list.txt", "helvo.ini", "Down,Down,Enter,Down,Down",
+     "Changes since the previous read", nullptr, "data/samples/classique-precedent.bin"},
 };
 
 // A classic log of one fault that appeared at a mileage not captured and never disappeared,
@@ -109,6 +112,10 @@ protected:
             HELVO_BIN, "--config",  std::string(HELVO_BINARY_DIR) + "/" + c.reglages,
             "--lang",  "en",        "--keys",
             c.touches, "--screens", ecrans.string()};
+        if (c.precedent) {
+            args.push_back("--previous");
+            args.push_back(std::string(HELVO_BINARY_DIR) + "/" + c.precedent);
+        }
         if (c.journal)
             args.push_back(c.journal);
         pid_t pid = ::fork();

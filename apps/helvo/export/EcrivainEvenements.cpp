@@ -177,8 +177,9 @@ private:
     bool m_premier = true;
 };
 
-// RFC 4180: a cell holding a comma, a quote or a line break is quoted, its quotes doubled.
-char* celluleCsv(char* p, std::string_view texte) {
+} // namespace
+
+char* ecrireCelluleCsv(char* p, std::string_view texte) {
     if (texte.find_first_of(",\"\r\n") == std::string_view::npos)
         return copier(p, texte);
     *p++ = '"';
@@ -190,6 +191,8 @@ char* celluleCsv(char* p, std::string_view texte) {
     *p++ = '"';
     return p;
 }
+
+namespace {
 
 // The cells of an event; a context the event does not have, and a value that was not captured,
 // are empty cells. Numbers are written as in the JSON.
@@ -226,11 +229,11 @@ public:
             return;
         }
         const std::string copie(ecrit);
-        p = celluleCsv(debut, copie);
+        p = ecrireCelluleCsv(debut, copie);
     }
     void libelle(const char*, const Evenement::TextePartage& code) {
         cellule();
-        p = celluleCsv(p, m_ecrivain.libelleRendu(code, false));
+        p = ecrireCelluleCsv(p, m_ecrivain.libelleRendu(code, false));
     }
     void reel(const char*, float v) {
         cellule();
@@ -305,7 +308,7 @@ private:
             m_sortie += ',';
         const std::string nom = m_prefixe + cle;
         char texte[128];
-        m_sortie.append(texte, celluleCsv(texte, nom));
+        m_sortie.append(texte, ecrireCelluleCsv(texte, nom));
     }
 
     std::string& m_sortie;

@@ -11,6 +11,10 @@
 class JddObj;
 class SortieFlux;
 
+// A CSV cell as RFC 4180 says: a text holding a comma, a quote or a line break is quoted, its
+// quotes doubled. At most 2 * size + 2 bytes.
+char* ecrireCelluleCsv(char* p, std::string_view texte);
+
 // The header fields of a journal as the exports print them.
 struct EnTeteExport {
     bool charge = false;
