@@ -208,8 +208,9 @@ TEST_F(Entrees, UnTexteDeBaseQuiNEstPasUtf8EstEcritPartoutDeLaMemeFacon) {
         {"JSON FullCAN", avec({"dump"}, fullcan), "", "\"libelleUCETexte\": \"" + famille + "\"",
          true},
         {"texte FullCAN", avec({"dump", "--text"}, fullcan), "", "(" + famille + ")"},
-        {"écrans FullCAN", avec({"--keys", "Enter,F7", "--screens", "ecrans"}, fullcan),
-         "ecrans/002.txt", famille},
+        // The FullCAN lists show the unit by its code; its label is on the event's context.
+        {"écrans FullCAN", avec({"--keys", "Enter,F6,F7", "--screens", "ecrans"}, fullcan),
+         "ecrans/003.txt", famille},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.sortie);
