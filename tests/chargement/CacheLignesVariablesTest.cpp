@@ -45,18 +45,30 @@ Lignes attendues(const VaJDD& v) {
 }
 
 TEST(CacheLignesVariables, EachVariableHasTheLinesOfItsOwnFormatting) {
-    const std::vector<VaJDD> variables = {
-        vaReel(1, 12.5f), // a number with a unit
-        va(2, {0x00}),    // one-byte coded types, several lines each
-        va(2, {0x01}),       va(11, {0x02}),      va(13, {0x03}),
-        va(14, {0xFF}),      va(6, {0x2A}),       // one-byte numbers
-        va(9, {0x07}),       va(8, {0x10, 0x27}), // a word
-        va(12, {0x01}),                           // no line
-        vaReel(3, 90.0f),    vaReel(3, -40.25f),  // the same label, another number
-        vaReel(4, 90.0f),                         // the same presentation under another label
-        va(1, {0x01, 0x02}),                      // a byte count that does not match the type
-        va(40, {0x01}),                           // unknown types
-        va(0, {}),           va(15, {0x01}),
+    struct Cas {
+        const char* quoi;
+        VaJDD va;
+    };
+    const std::vector<Cas> variables = {
+        {"a number with a unit", vaReel(1, 12.5f)},
+        {"a coded byte of several lines", va(2, {0x00})},
+        {"another byte of the same type", va(2, {0x01})},
+        {"coded byte, type 11", va(11, {0x02})},
+        {"coded byte, type 13", va(13, {0x03})},
+        {"coded byte, type 14", va(14, {0xFF})},
+        {"coded byte, one line", va(15, {0x01})},
+        {"a one-byte number", va(6, {0x2A})},
+        {"a raw one-byte number", va(9, {0x07})},
+        {"a word", va(8, {0x10, 0x27})},
+        {"a word not available", va(8, {0xFF, 0xFF})},
+        {"a type without lines", va(12, {0x01})},
+        {"a real", vaReel(3, 90.0f)},
+        {"the same label, another number", vaReel(3, -40.25f)},
+        {"a real not available", vaReel(3, GestionnaireContexteJDDFullCan::kFloatIndisponible)},
+        {"the same presentation under another label", vaReel(4, 90.0f)},
+        {"a byte count that does not match the type", va(1, {0x01, 0x02})},
+        {"an unknown type", va(40, {0x01})},
+        {"no type, no byte", va(0, {})},
     };
     CacheLignesVariables cache;
     LignesContexte lignes;
@@ -64,9 +76,9 @@ TEST(CacheLignesVariables, EachVariableHasTheLinesOfItsOwnFormatting) {
     // under another.
     for (int tour = 0; tour < 3; ++tour) {
         for (std::size_t j = 0; j < variables.size(); ++j) {
-            const VaJDD& v = variables[(j * 7 + static_cast<std::size_t>(tour)) % variables.size()];
-            SCOPED_TRACE(testing::Message() << "round " << tour << ", type " << int(v.getTypeVA())
-                                            << ", " << v.getNbOctetValeur() << " bytes");
+            const Cas& c = variables[(j * 7 + static_cast<std::size_t>(tour)) % variables.size()];
+            const VaJDD& v = c.va;
+            SCOPED_TRACE(testing::Message() << "round " << tour << ": " << c.quoi);
             lignes.vider();
             cache.ajouter(v, static_cast<unsigned>(j), tour % 2 == 0, lignes);
             const Lignes a = attendues(v);
