@@ -5,6 +5,7 @@
 #include "EtatAfficherQtt.h"
 #include "EtatAfficherQttFullCan.h"
 #include "TriQuantite.h"
+#include "rapport/DialogueChronogramme.h"
 
 #include <debugout/DebugStream.h>
 #include <helvo/DonneesAutomateJdd.h>
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -37,6 +39,7 @@ const char* const SOURCE = "src\\eAffich";
 constexpr int TOUCHE_F1 = 112;
 constexpr int TOUCHE_F6 = 117;
 constexpr int TOUCHE_F7 = 118;
+constexpr int TOUCHE_F8 = 119;
 constexpr int TOUCHE_F9 = 120;
 
 const char* const DICO = "DIAGPH";
@@ -373,6 +376,13 @@ executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& 
             DebugStream::acqFlux(SOURCE) << lignes.f9 << std::endl;
             suivant = EtatAutomateJdd::CHOISIR_PRESENTATION;
             choisi = true;
+            break;
+        case TOUCHE_F8:
+            // The timeline over the list; the list stays as it was, selection included.
+            fenetre.ResetKey();
+            DialogueChronogramme::executer(
+                donnees.fenetreMere(), donnees, std::is_same_v<Fenetre, TFenetreJDDFullCan>,
+                fenetre.numLID(), fenetre.numAbsolu(), fenetre.codeDefaut(), fenetre.codeUCE());
             break;
         default:
             break;

@@ -47,6 +47,7 @@ int appliquerOptions(const OptionsCommunes& options, std::string& erreur);
 // stores the exit code in codeSortieCommande(), which main returns.
 void enregistrerDump(CLI::App& app, OptionsCommunes& options);
 void enregistrerMklog(CLI::App& app);
+void enregistrerRapport(CLI::App& app, OptionsCommunes& options);
 std::optional<int>& codeSortieCommande();
 
 // Runs the fault-log automaton on the terminal (or on the key script) with the options applied.

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     ajouterOptionsRun(*run, options);
     enregistrerDump(app, options);
     enregistrerMklog(app);
+    enregistrerRapport(app, options);
 
     try {
         app.parse(argc, argv);

@@ -12,7 +12,7 @@
 // the same whatever the number of rows, so 65,535 rows open and scroll at once.
 //
 // Keys reported by GetKey(): F1 112 (filters), F6 117 (detail of the selected row), F7 118
-// (leave), F9 120 (menu). Up/Down, PgUp/PgDn, Home/End move the selection.
+// (leave), F8 119 (timeline), F9 120 (menu). Up/Down, PgUp/PgDn, Home/End move the selection.
 class HELVO_EXPORT FenetreListeJDD : public C_RTWndBase {
 public:
     explicit FenetreListeJDD(TWindow* parent);

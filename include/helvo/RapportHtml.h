@@ -1,0 +1,25 @@
+#pragma once
+
+#include <helvo/Export.h>
+
+#include <string>
+
+class JddObj;
+
+// The report page of a loaded fault log: one self-contained HTML file (inline style sheet and
+// SVG, no script, nothing fetched) in the language of the dictionaries loaded, holding the
+// header, the timeline of the faults over the mileage, the faults table and the events.
+class HELVO_EXPORT RapportHtml {
+public:
+    struct Entete {
+        std::string fichierJdd; // the log file as named
+        std::string zones[4];   // the header zones
+        std::string date;       // when the report was made, as shown
+        bool fullCAN = false;   // the layout the journal read
+    };
+
+    // At most this many faults are drawn in the timeline; the others are counted in one line.
+    static constexpr std::size_t kLignesMax = 40;
+
+    static std::string ecrire(const JddObj& jdd, const Entete& entete);
+};

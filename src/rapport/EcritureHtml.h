@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Builds an HTML page in memory. Markup goes in only through balise(), which takes the literal
+// texts of the report's own code; every other text (labels, file names, zones, values) goes
+// through texte(), which escapes the five characters that could open markup or end an
+// attribute, so that no text of a database or of the command line can become an element.
+class EcritureHtml {
+public:
+    EcritureHtml& balise(std::string_view markup) {
+        m_page.append(markup);
+        return *this;
+    }
+    EcritureHtml& texte(std::string_view texte);
+    EcritureHtml& nombre(unsigned long valeur);
+    // A number with at most two decimals, for SVG coordinates.
+    EcritureHtml& coordonnee(double valeur);
+
+    void reserver(std::size_t taille) { m_page.reserve(taille); }
+    const std::string& page() const { return m_page; }
+    std::string&& prendre() { return std::move(m_page); }
+
+    // The escaped text alone.
+    static std::string echapper(std::string_view texte);
+
+private:
+    std::string m_page;
+};
