@@ -47,6 +47,17 @@ bool connu(unsigned long km) {
     return km != Chronogramme::kKmIndisponible;
 }
 
+// A bar from an appearance to its disappearance; only the disappearance's tick when the mileage
+// of the appearance was not captured, nothing when neither was.
+void ajouterPaire(DefautChronogramme& d, unsigned long kmA, unsigned long kmZ, const Evenement* a,
+                  const Evenement* z) {
+    if (connu(kmA) && connu(kmZ))
+        d.segments.push_back(
+            {SegmentChronogramme::FERME, std::min(kmA, kmZ), std::max(kmA, kmZ), a, z});
+    else if (connu(kmZ))
+        d.segments.push_back({SegmentChronogramme::DISPARITION_SEULE, kmZ, kmZ, nullptr, z});
+}
+
 } // namespace
 
 Chronogramme::Chronogramme(const TableauEvenements& evenements, bool fullCAN, unsigned long kmTotal)
@@ -78,10 +89,7 @@ Chronogramme::Chronogramme(const TableauEvenements& evenements, bool fullCAN, un
                 if (!pile.empty()) {
                     const Evenement* a = pile.back();
                     pile.pop_back();
-                    if (connu(a->kmDefaut()) && connu(km))
-                        d.segments.push_back({SegmentChronogramme::FERME,
-                                              std::min(a->kmDefaut(), km),
-                                              std::max(a->kmDefaut(), km), a, e});
+                    ajouterPaire(d, a->kmDefaut(), km, a, e);
                 } else if (connu(km)) {
                     d.segments.push_back(
                         {SegmentChronogramme::DISPARITION_SEULE, km, km, nullptr, e});
@@ -98,9 +106,7 @@ Chronogramme::Chronogramme(const TableauEvenements& evenements, bool fullCAN, un
         if (z)
             noterKm(d, z->km());
         if (a && z) {
-            if (connu(a->km()) && connu(z->km()))
-                d.segments.push_back({SegmentChronogramme::FERME, std::min(a->km(), z->km()),
-                                      std::max(a->km(), z->km()), e, e});
+            ajouterPaire(d, a->km(), z->km(), e, e);
         } else if (a) {
             d.actif = true;
             if (connu(a->km()))
