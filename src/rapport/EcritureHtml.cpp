@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-EcritureHtml& EcritureHtml::texte(std::string_view texte) {
+EcritureHtml& EcritureHtml::echapper(std::string_view texte, bool guillemets) {
     std::size_t debut = 0;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const char* remplacement = nullptr;
@@ -18,10 +18,12 @@ EcritureHtml& EcritureHtml::texte(std::string_view texte) {
             remplacement = "&gt;";
             break;
         case '"':
-            remplacement = "&quot;";
+            if (guillemets)
+                remplacement = "&quot;";
             break;
         case '\'':
-            remplacement = "&#39;";
+            if (guillemets)
+                remplacement = "&#39;";
             break;
         default:
             // Control characters other than tab and line breaks are not allowed in the page.
@@ -57,6 +59,6 @@ EcritureHtml& EcritureHtml::coordonnee(double valeur) {
 
 std::string EcritureHtml::echapper(std::string_view texte) {
     EcritureHtml e;
-    e.texte(texte);
+    e.attribut(texte);
     return e.prendre();
 }

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -53,7 +55,11 @@ constexpr const char* kStyle =
     "dl.entete dt{font-weight:bold}dl.entete dd{margin:0}"
     "table{border-collapse:collapse;width:100%}"
     "th,td{border:1px solid #888;padding:1px 4px;text-align:left;vertical-align:top}"
-    "th{background:#e8e8e8}td.n{text-align:right;white-space:nowrap}"
+    "th{background:#e8e8e8}"
+    // Numbers to the right: count and mileages of the faults, number and mileages of the events.
+    ".qt td:nth-child(1),.qt td:nth-child(5),.qt td:nth-child(6),.cl td:nth-child(3),"
+    ".ev td:nth-child(1),.ev.cl td:nth-child(5),.ev.cl td:nth-child(6),.ev.fc td:nth-child(6)"
+    "{text-align:right;white-space:nowrap}"
     "thead{display:table-header-group}tr{break-inside:avoid;page-break-inside:avoid}"
     "svg{width:100%;height:auto}svg text{font-family:sans-serif;font-size:11px}"
     ".f{fill:#1f3f6f}.a{fill:url(#hachures);stroke:#b03a00;stroke-width:1}"
@@ -83,7 +89,7 @@ public:
         // Roughly what each event takes in the table, so that the page grows once or twice.
         m_html.reserver(4096 + m_chronogramme.nbEvenements() * 200);
         m_html.balise("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"")
-            .texte(langueDictionnaires())
+            .attribut(langueDictionnaires())
             .balise("\"><head><meta charset=\"utf-8\"/>"
                     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
                     "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\"/>"
@@ -136,6 +142,15 @@ private:
         m_html.balise("</dl>\n");
     }
 
+    // A fault label rendered, once per text that the events share.
+    const std::string& libelleRendu(const Evenement& e) { return rendu(e.vueLibelleDefaut()); }
+    const std::string& rendu(const std::string& code) {
+        auto [place, nouveau] = m_libellesRendus.try_emplace(&code);
+        if (nouveau)
+            place->second = GetDisplayText(code);
+        return place->second;
+    }
+
     // The label of a fault as the timeline and the tables show it.
     std::string libelle(const DefautChronogramme& d) const {
         return FenetreChronogramme::libelleLigne(d, m_entete.fullCAN);
@@ -144,15 +159,17 @@ private:
     void contexte(const Evenement& e, const ValeursContexte* c, const char* separateur) {
         if (c == nullptr)
             return;
-        const std::vector<TextesContexte::Ligne> lignes =
-            m_entete.fullCAN ? m_textes.fullCAN(*c) : m_textes.classique(e.groupe(), *c);
         bool premier = true;
-        for (const auto& [nom, valeur] : lignes) {
+        auto ecrire = [&](std::string_view nom, std::string_view valeur) {
             if (!premier)
                 m_html.balise(separateur);
             premier = false;
             m_html.texte(nom).balise(" ").texte(valeur);
-        }
+        };
+        if (m_entete.fullCAN)
+            m_textes.fullCAN(*c, ecrire);
+        else
+            m_textes.classique(e.groupe(), *c, ecrire);
     }
 
     // The context of one end of a bar: a FullCAN event holds one, whichever its type.
@@ -320,7 +337,10 @@ private:
 
     void defauts() {
         const bool fullCAN = m_entete.fullCAN;
-        m_html.balise("<h2>").texte(mot(P_DEFAUTS)).balise("</h2>\n<table><thead><tr><th>");
+        m_html.balise("<h2>")
+            .texte(mot(P_DEFAUTS))
+            .balise(fullCAN ? "</h2>\n<table class=\"qt fc\"><thead><tr><th>"
+                            : "</h2>\n<table class=\"qt cl\"><thead><tr><th>");
         m_html.texte(mot(P_NOMBRE)).balise("</th><th>");
         m_html.texte(mot(fullCAN ? P_CODE : P_LID)).balise("</th><th>");
         m_html.texte(mot(fullCAN ? P_UNITE : P_ABSOLU)).balise("</th><th>");
@@ -332,12 +352,12 @@ private:
         const std::string non = mot(P_NON);
         for (const DefautChronogramme& d : m_chronogramme.defauts()) {
             const Evenement& e = *d.premier;
-            m_html.balise("<tr><td class=\"n\">").nombre(d.compte).balise("</td><td>");
+            m_html.balise("<tr><td>").nombre(d.compte).balise("</td><td>");
             code(e);
             m_html.balise("</td><td>").texte(GetDisplayText(e.vueLibelleDefaut()));
-            m_html.balise("</td><td class=\"n\">")
+            m_html.balise("</td><td>")
                 .texte(d.kmConnu ? std::to_string(d.kmPremier) : "-")
-                .balise("</td><td class=\"n\">")
+                .balise("</td><td>")
                 .texte(d.kmConnu ? std::to_string(d.kmDernier) : "-")
                 .balise("</td><td>")
                 .texte(d.actif ? oui : non)
@@ -350,15 +370,13 @@ private:
     void code(const Evenement& e) {
         if (m_entete.fullCAN) {
             m_html.texte(e.vueCodeDefaut()).balise("</td><td>");
-            const std::string uce = GetDisplayText(e.vueLibelleUCE());
+            const std::string& uce = rendu(e.vueLibelleUCE());
             m_html.texte(uce.empty() ? e.vueCodeUCE() : uce);
             return;
         }
         char lid[8];
         std::snprintf(lid, sizeof lid, "%02X", static_cast<unsigned>(e.numLID()) & 0xFFu);
-        m_html.texte(lid)
-            .balise("</td><td class=\"n\">")
-            .nombre(static_cast<unsigned long>(e.numAbsolu()));
+        m_html.texte(lid).balise("</td><td>").nombre(static_cast<unsigned long>(e.numAbsolu()));
     }
 
     void evenements() {
@@ -366,7 +384,8 @@ private:
         const std::size_t n = m_chronogramme.nbEvenements();
         m_html.balise("<h2>").texte(mot(P_EVENEMENTS)).balise("</h2>\n<details><summary>");
         m_html.texte(completer(mot(P_AFFICHER), {std::to_string(n)}))
-            .balise("</summary>\n<table><thead><tr><th>");
+            .balise(fullCAN ? "</summary>\n<table class=\"ev fc\"><thead><tr><th>"
+                            : "</summary>\n<table class=\"ev cl\"><thead><tr><th>");
         m_html.texte(mot(P_NUMERO)).balise("</th><th>");
         m_html.texte(mot(fullCAN ? P_CODE : P_LID)).balise("</th><th>");
         m_html.texte(mot(fullCAN ? P_UNITE : P_ABSOLU)).balise("</th><th>");
@@ -387,9 +406,9 @@ private:
         for (const Evenement* e : m_jdd.listeEvenement()) {
             if (e == nullptr)
                 continue;
-            m_html.balise("<tr><td class=\"n\">").nombre(++numero).balise("</td><td>");
+            m_html.balise("<tr><td>").nombre(++numero).balise("</td><td>");
             code(*e);
-            m_html.balise("</td><td>").texte(GetDisplayText(e->vueLibelleDefaut()));
+            m_html.balise("</td><td>").texte(libelleRendu(*e));
             const ValeursContexte* a = e->apparition();
             const ValeursContexte* z = e->disparition();
             if (fullCAN) {
@@ -397,19 +416,19 @@ private:
                     .texte(e->typeEvenement() == Evenement::APPARITION    ? apparition
                            : e->typeEvenement() == Evenement::DISPARITION ? disparition
                                                                           : "-")
-                    .balise("</td><td class=\"n\">")
+                    .balise("</td><td>")
                     .texte(e->kmDefaut() == Chronogramme::kKmIndisponible
                                ? m_indisponible
                                : std::to_string(e->kmDefaut()))
                     .balise("</td><td>");
-                contexte(*e, a ? a : z, "<br/>");
+                contexte(*e, a ? a : z, "; ");
             } else {
-                m_html.balise("</td><td class=\"n\">").texte(a ? kmCourt(a->km()) : "-");
-                m_html.balise("</td><td class=\"n\">").texte(z ? kmCourt(z->km()) : "-");
+                m_html.balise("</td><td>").texte(a ? kmCourt(a->km()) : "-");
+                m_html.balise("</td><td>").texte(z ? kmCourt(z->km()) : "-");
                 m_html.balise("</td><td>");
-                contexte(*e, a, "<br/>");
+                contexte(*e, a, "; ");
                 m_html.balise("</td><td>");
-                contexte(*e, z, "<br/>");
+                contexte(*e, z, "; ");
             }
             m_html.balise("</td></tr>\n");
         }
@@ -427,6 +446,8 @@ private:
     std::string m_indisponible;
     std::string m_km = mot(P_UNITE_KM);
     EcritureHtml m_html;
+    // By the address of the text the events share (each event of a fault points to the same).
+    std::unordered_map<const std::string*, std::string> m_libellesRendus;
 };
 
 } // namespace

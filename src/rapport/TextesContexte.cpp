@@ -7,6 +7,7 @@
 #include <phrasebook/PhraseBook.h>
 #include <screenbase/DisplayText.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -45,48 +46,50 @@ TextesContexte::TextesContexte() : m_indisponible(texteDiagph(8874)) {
         m_sev[i] = texteDiagph(sev[i]);
 }
 
-std::vector<TextesContexte::Ligne> TextesContexte::classique(char groupe,
-                                                             const ValeursContexte& c) const {
-    std::vector<Ligne> lignes;
+int TextesContexte::indexGroupe(char groupe) {
     const int g = groupe >= 'a' && groupe <= 'f' ? groupe - 'a' : groupe - 'A';
-    if (g < 0 || g > 5)
-        return lignes;
-    const bool uniteAvant = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites == 1;
-    auto mesure = [&](int position, LecteurValeur lire) {
-        const float v = (c.*lire)();
-        if (v == kValeurIndisponible)
-            return m_indisponible;
-        char nombre[64];
-        std::snprintf(nombre, sizeof nombre, "%.1f", static_cast<double>(v));
-        const std::string& unite = m_unites[g][position];
-        if (unite.empty())
-            return std::string(nombre);
-        return uniteAvant ? unite + " " + nombre : std::string(nombre) + " " + unite;
-    };
-    lignes.emplace_back(m_libelles[g][0], mesure(0, &ValeursContexte::tensionBatterie));
-    const unsigned char sev = c.donneesSEV();
-    lignes.emplace_back(m_libelles[g][1], sev < 4 ? m_sev[sev] : m_indisponible);
-    lignes.emplace_back(m_libelles[g][2], mesure(2, kPositions[g][0]));
-    lignes.emplace_back(m_libelles[g][3], mesure(3, kPositions[g][1]));
-    return lignes;
+    return g >= 0 && g <= 5 ? g : -1;
 }
 
-std::vector<TextesContexte::Ligne> TextesContexte::fullCAN(const ValeursContexte& c) const {
-    StringVector libelles;
-    StringVector valeurs;
-    std::vector<char> octets;
-    for (const VaJDD& va : c.lesVA()) {
-        const unsigned int n = va.getNbOctetValeur();
-        octets.assign(n, 0);
-        if (n > 0 && va.valeurVA())
-            va.getValeurVA(octets.data());
-        GestionnaireContexteJDDFullCan::formaterVA(
-            va.getTypeVA(), n > 0 && va.valeurVA() ? octets.data() : nullptr, n, libelles, valeurs);
+std::string_view TextesContexte::valeurClassique(int g, int position, const ValeursContexte& c,
+                                                 char (&nombre)[64]) const {
+    if (position == 1) {
+        const unsigned char sev = c.donneesSEV();
+        return sev < 4 ? m_sev[sev] : m_indisponible;
     }
-    std::vector<Ligne> lignes;
-    for (std::size_t i = 0; i < libelles.size() && i < valeurs.size(); ++i) {
-        std::string valeur = GetDisplayText(valeurs[i]);
-        lignes.emplace_back(GetDisplayText(libelles[i]), valeur.empty() ? m_indisponible : valeur);
+    const float v = position == 0 ? c.tensionBatterie() : (c.*kPositions[g][position - 2])();
+    if (v == kValeurIndisponible)
+        return m_indisponible;
+    const std::string& unite = m_unites[g][position];
+    const bool uniteAvant = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites == 1;
+    int n = 0;
+    if (unite.empty())
+        n = std::snprintf(nombre, sizeof nombre, "%.1f", static_cast<double>(v));
+    else if (uniteAvant)
+        n = std::snprintf(nombre, sizeof nombre, "%s %.1f", unite.c_str(), static_cast<double>(v));
+    else
+        n = std::snprintf(nombre, sizeof nombre, "%.1f %s", static_cast<double>(v), unite.c_str());
+    return std::string_view(nombre, static_cast<std::size_t>(std::clamp(n, 0, 63)));
+}
+
+const std::vector<TextesContexte::Ligne>& TextesContexte::lignesVariable(const VaJDD& va) {
+    const unsigned int n = va.getNbOctetValeur();
+    const char* octets = n > 0 ? va.valeurVA() : nullptr;
+    // The type, whether bytes are there, then the bytes.
+    m_cle.assign(1, static_cast<char>(va.getTypeVA()));
+    m_cle += octets ? '1' : '0';
+    if (octets)
+        m_cle.append(octets, n);
+    auto [place, nouveau] = m_variables.try_emplace(m_cle);
+    if (nouveau) {
+        StringVector libelles;
+        StringVector valeurs;
+        GestionnaireContexteJDDFullCan::formaterVA(va.getTypeVA(), octets, n, libelles, valeurs);
+        for (std::size_t i = 0; i < libelles.size() && i < valeurs.size(); ++i) {
+            std::string valeur = GetDisplayText(valeurs[i]);
+            place->second.emplace_back(GetDisplayText(libelles[i]),
+                                       valeur.empty() ? m_indisponible : std::move(valeur));
+        }
     }
-    return lignes;
+    return place->second;
 }

@@ -2,7 +2,10 @@
 
 #include <helvo/Evenement.h>
 
+#include <string_view>
+
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,12 +19,38 @@ public:
 
     TextesContexte();
 
-    std::vector<Ligne> classique(char groupe, const ValeursContexte& contexte) const;
-    std::vector<Ligne> fullCAN(const ValeursContexte& contexte) const;
+    // Each writes the lines as "label value", separated by `separateur`, through `ecrire`
+    // (label, value), which is called once per line.
+    template <class Ecrire>
+    void classique(char groupe, const ValeursContexte& contexte, Ecrire ecrire) const {
+        const int g = indexGroupe(groupe);
+        if (g < 0)
+            return;
+        char nombre[64];
+        for (int position = 0; position < 4; ++position)
+            ecrire(std::string_view(m_libelles[g][position]),
+                   valeurClassique(g, position, contexte, nombre));
+    }
+    // The lines of a variable are the same wherever its type and bytes are: each is rendered
+    // once per report.
+    template <class Ecrire> void fullCAN(const ValeursContexte& contexte, Ecrire ecrire) {
+        for (const VaJDD& va : contexte.lesVA())
+            for (const Ligne& l : lignesVariable(va))
+                ecrire(std::string_view(l.first), std::string_view(l.second));
+    }
 
 private:
+    static int indexGroupe(char groupe);
+    // The value text at a position of group index g; `nombre` holds its digits when needed.
+    std::string_view valeurClassique(int g, int position, const ValeursContexte& c,
+                                     char (&nombre)[64]) const;
+    const std::vector<Ligne>& lignesVariable(const VaJDD& va);
+
     std::string m_libelles[6][4];
     std::string m_unites[6][4];
     std::string m_indisponible;
     std::string m_sev[4];
+    std::unordered_map<std::string, std::vector<Ligne>> m_variables; // by type and bytes
+    std::string m_cle;
+    std::string m_valeur;
 };
