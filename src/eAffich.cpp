@@ -26,7 +26,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -329,6 +328,26 @@ template <class Fenetre> void preparerFenetre(Fenetre& fenetre, const DonneesAut
                              donnees.zoneCtx4());
 }
 
+// F8: the timeline of the filter result, the fault of the selected row first.
+void ouvrirChronogramme(const TFenetreJDD& fenetre, const DonneesAutomateJdd& donnees) {
+    DialogueChronogramme::executer(donnees.fenetreMere(), donnees, false, fenetre.numLID(),
+                                   fenetre.numAbsolu(), "", "");
+}
+
+void ouvrirChronogramme(const TFenetreJDDFullCan& fenetre, const DonneesAutomateJdd& donnees) {
+    std::string code = fenetre.codeDefaut();
+    std::string uce = fenetre.codeUCE();
+    // The rows of the time-order list do not hold the fault code: row i stands for the event
+    // c-1-i of the filter result, as its context search reads it.
+    const TableauEvenements& resultat = donnees.resultatFiltre();
+    const std::size_t i = static_cast<std::size_t>(std::max(0, fenetre.selection()));
+    if (code.empty() && i < resultat.size() && resultat[resultat.size() - 1 - i]) {
+        code = resultat[resultat.size() - 1 - i]->vueCodeDefaut();
+        uce = resultat[resultat.size() - 1 - i]->vueCodeUCE();
+    }
+    DialogueChronogramme::executer(donnees.fenetreMere(), donnees, true, 0, 0, code, uce);
+}
+
 // Shows the window with the line of the last F6 selected and runs the message loop until one of
 // the list's keys decides the next state. F6 leads to the context search in the first mode of the
 // list's pair and to the significance search in the second; then `sauver` keeps the selected
@@ -380,9 +399,7 @@ executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& 
         case TOUCHE_F8:
             // The timeline over the list; the list stays as it was, selection included.
             fenetre.ResetKey();
-            DialogueChronogramme::executer(
-                donnees.fenetreMere(), donnees, std::is_same_v<Fenetre, TFenetreJDDFullCan>,
-                fenetre.numLID(), fenetre.numAbsolu(), fenetre.codeDefaut(), fenetre.codeUCE());
+            ouvrirChronogramme(fenetre, donnees);
             break;
         default:
             break;
