@@ -50,6 +50,7 @@ const Capture kCaptures[] = {
     {"menu.txt", "helvo.ini", "Down,Up", "Choose a presentation"},
     {"chronological-list.txt", "helvo.ini", "Enter", "Fault log: chronological order"},
     {"event-context.txt", "helvo.ini", "Enter,Down,F6", "Fault context"},
+    {"timeline.txt", "helvo.ini", "Enter,Down,F8", "Fault timeline"},
     {"quantity-list.txt", "helvo.ini", "Down,Enter", "Faults by number of appearances"},
     {"significance.txt", "helvo.ini", "Down,Enter,F6", "Significant context"},
     {"filter-choice.txt", "helvo.ini", "Enter,F1,Enter,F1", "Mileage filter                On"},
