@@ -62,11 +62,14 @@ constexpr const char* kStyle =
     "{text-align:right;white-space:nowrap}"
     "thead{display:table-header-group}tr{break-inside:avoid;page-break-inside:avoid}"
     "svg{width:100%;height:auto}svg text{font-family:sans-serif;font-size:11px}"
-    ".f{fill:#1f3f6f}.a{fill:url(#hachures);stroke:#b03a00;stroke-width:1}"
+    // Still-active bars: a light fill with a dashed dark edge, apart from the dark closed bars
+    // in grey print too (a hatching pattern reads as well but costs a browser seconds to print).
+    ".f{fill:#1f3f6f}.a{fill:#f4c9a8;stroke:#b03a00;stroke-width:1;stroke-dasharray:3 2}"
     ".d{fill:#000}.g{stroke:#bbb;stroke-width:.5}.x{stroke:#000;stroke-width:1}"
     "summary{cursor:pointer;font-weight:bold}"
     "@page{size:A4;margin:12mm}"
-    "@media print{body{margin:0;font-size:8pt}h2{break-after:avoid}"
+    "@media print{body{margin:0;font-size:7pt}th,td{padding:0 2px;line-height:1.15}"
+    "h2{break-after:avoid}"
     "svg{break-inside:avoid}th{background:#e8e8e8;-webkit-print-color-adjust:exact;"
     "print-color-adjust:exact}}";
 
@@ -224,10 +227,7 @@ private:
             .coordonnee(kLargeur)
             .balise(" ")
             .coordonnee(hauteur)
-            .balise("\" role=\"img\"><defs><pattern id=\"hachures\" width=\"4\" height=\"4\" "
-                    "patternUnits=\"userSpaceOnUse\" patternTransform=\"rotate(45)\">"
-                    "<rect width=\"4\" height=\"4\" fill=\"#f4c9a8\"/>"
-                    "<rect width=\"1.6\" height=\"4\" fill=\"#b03a00\"/></pattern></defs>\n");
+            .balise("\" role=\"img\">\n");
 
         // The axis: round graduations over the bars, their numbers on top and at the bottom.
         const EchelleKm echelle(m_chronogramme.kmFin(), 10);
