@@ -48,6 +48,19 @@ page balises --config "$BUILD/helvo.ini" --db "$TMP/balises.db"
 grep -q '&lt;script&gt;alert(1)&lt;/script&gt; "&gt;&lt;img src=x onerror=alert(2)&gt; Injector' \
     "$TMP/balises.html" || echec "the label with markup is not escaped in the page"
 
+# More faults than the timeline draws: 40 lines, the others counted on one line, every fault in
+# the table.
+"$BUILD/bin/helvo_generer" --format classique --records 3000 --faults 120 --seed 3 \
+    --table JDD_GRAND --log "$TMP/grand.bin" --db "$TMP/grand.db" >/dev/null
+page grand --config "$BUILD/helvo.ini" --db "$TMP/grand.db" --table JDD_GRAND "$TMP/grand.bin"
+xp() { xmllint --xpath "$1" "$TMP/grand.html"; }
+faults=$(xp "count((//*[local-name()='table'])[1]/*[local-name()='tbody']/*[local-name()='tr'])")
+[ "$faults" -gt 40 ] || echec "the generated log has only $faults faults"
+[ "$(xp "count(//*[local-name()='svg']/*[local-name()='g'])")" = 40 ] ||
+    echec "the timeline does not draw 40 faults"
+grep -qF "$((faults - 40)) more faults not drawn" "$TMP/grand.html" ||
+    echec "the timeline does not count the $((faults - 40)) faults left out"
+
 CHROMIUM=""
 for c in chromium-headless-shell chromium; do
     if command -v "$c" >/dev/null; then
