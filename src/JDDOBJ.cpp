@@ -96,6 +96,17 @@ std::string cheminSimuleOuHote() {
     return TandorINI::jdd_FichierJdd();
 }
 
+// A lookup whose query failed ends the load: its events would carry the default labels and the
+// default group as if the database did not know them, and the group decides how the contexts
+// are read.
+bool echecBase(TFile& fichier) {
+    DebugStream::acqFlux() << "JddObj : les bases de défauts n'ont pas pu être lues, chargement "
+                              "interrompu : "
+                           << ConnexionSqlite::derniereErreur() << std::endl;
+    fichier.Close();
+    return false;
+}
+
 bool ouvrir(TFile& fichier, const std::string& chemin) {
     if (fichier.Open(chemin, TFile::ReadOnly))
         return true;
@@ -107,8 +118,9 @@ bool ouvrir(TFile& fichier, const std::string& chemin) {
 // tens of thousands of events, and a lookup answers the same for a key all through a load: the
 // databases are read in one transaction, and the vehicle and association text do not change.
 // With the debug stream off nothing shows a lookup that did not run, so a key met again takes
-// the stored answer; with the stream on, every lookup runs and writes its lines. An answer that
-// a failed query touched is not kept, so the next event of that fault asks again, as it would.
+// the stored answer; with the stream on, every lookup runs and writes its lines. A lookup in
+// which a query failed is told to the reader, which ends the load: the answer is not the
+// database's.
 //
 // A large log names so many faults that one query per fault costs more than reading the whole
 // fault table once, as long as the table is not too large for the log: the table is then read
@@ -119,10 +131,13 @@ public:
     explicit ReponsesChargement(unsigned int nbEnregistrements)
         : m_nbEnregistrements(nbEnregistrements) {}
 
-    void classique(JddObj& jdd, Evenement& evenement) {
+    // Each lookup gives false when a query of it failed: the answer is then not the
+    // database's.
+    bool classique(JddObj& jdd, Evenement& evenement) {
+        const unsigned long echecs = ConnexionSqlite::nombreEchecs();
         if (!utilisables(jdd)) {
             jdd.recupererInformationsTable(evenement);
-            return;
+            return ConnexionSqlite::nombreEchecs() == echecs;
         }
 
         const std::size_t cle = cleApparition(evenement.numLID(), evenement.numAbsolu());
@@ -134,27 +149,30 @@ public:
             evenement.groupe(r.groupe);
             evenement.codeDefaut(r.code);
             evenement.libelleDefautPartage(r.libelle);
-            return;
+            return true;
         }
         if (const long long nbMax = tableAPrecharger())
             TableDefautJDD(jdd.nomTable()).precharger(nbMax);
-        const unsigned long echecs = ConnexionSqlite::nombreEchecs();
         jdd.recupererInformationsTable(evenement);
-        if (!cleSure || ConnexionSqlite::nombreEchecs() != echecs)
-            return;
+        if (ConnexionSqlite::nombreEchecs() != echecs)
+            return false;
+        if (!cleSure)
+            return true;
         if (m_indexClassique.empty())
             m_indexClassique.assign(kNbCles, -1);
         m_indexClassique[cle] = static_cast<int>(m_classiques.size());
         m_classiques.push_back(
             {evenement.groupe(), evenement.codeDefaut(), evenement.libelleDefautPartage()});
+        return true;
     }
 
-    void fullCAN(JddObj& jdd, Evenement& evenement, const std::string& nomVehicule,
+    bool fullCAN(JddObj& jdd, Evenement& evenement, const std::string& nomVehicule,
                  const std::string& assoc) {
+        const unsigned long echecs = ConnexionSqlite::nombreEchecs();
         std::uint32_t cle = 0;
         if (!utilisables(jdd) || !cleFullCan(evenement, cle)) {
             jdd.recupererInformationsTableFullCAN(evenement, nomVehicule, assoc);
-            return;
+            return ConnexionSqlite::nombreEchecs() == echecs;
         }
 
         const auto trouve = m_fullCan.find(cle);
@@ -163,16 +181,16 @@ public:
             evenement.codeUCE(r.codeUCE);
             evenement.libelleDefautPartage(r.libelle);
             evenement.libelleUCEPartage(r.libelleUCE);
-            return;
+            return true;
         }
         if (const long long nbMax = tableAPrecharger())
             FDB_JDD::prechargerLibelles(nbMax);
-        const unsigned long echecs = ConnexionSqlite::nombreEchecs();
         jdd.recupererInformationsTableFullCAN(evenement, nomVehicule, assoc);
         if (ConnexionSqlite::nombreEchecs() != echecs)
-            return;
+            return false;
         m_fullCan.emplace(cle, FullCan{evenement.libelleDefautPartage(),
                                        evenement.libelleUCEPartage(), evenement.codeUCE()});
+        return true;
     }
 
 private:
@@ -295,7 +313,10 @@ bool JddObj::remplir() {
             auto evenement = std::make_unique<Evenement>();
             evenement->numLID(numLID);
             evenement->numAbsolu(numAbsolu);
-            reponses.classique(*this, *evenement);
+            if (!reponses.classique(*this, *evenement)) {
+                ok = echecBase(fichier);
+                break;
+            }
             ok = remplirContexte(fichier, evenement->groupe(), contexte) && ok;
             evenement->apparition(&contexte);
             char groupe = evenement->groupe();
@@ -316,7 +337,10 @@ bool JddObj::remplir() {
         evenement->numLID(numLID);
         evenement->numAbsolu(numAbsolu);
         DebugStream::acqFlux(kSource) << "cas disp seul" << std::endl;
-        reponses.classique(*this, *evenement);
+        if (!reponses.classique(*this, *evenement)) {
+            ok = echecBase(fichier);
+            break;
+        }
         DebugStream::acqFlux(kSource) << "cas disp seul1" << std::endl;
         DebugStream::acqFlux(kSource) << "cas disp seul2" << std::endl;
         ok = remplirContexte(fichier, evenement->groupe(), contexte) && ok;
@@ -366,7 +390,10 @@ bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& a
         evenement->numLID(0);
         evenement->numAbsolu(0);
         evenement->codeFullCan(code, octetUCE, typeCalculateur);
-        reponses.fullCAN(*this, *evenement, nomVehicule, assoc);
+        if (!reponses.fullCAN(*this, *evenement, nomVehicule, assoc)) {
+            ok = echecBase(fichier);
+            break;
+        }
         contexte = vierge;
         ok = remplirContexteFullCAN(fichier, contexte) && ok;
         evenement->kmDefaut(contexte.km());

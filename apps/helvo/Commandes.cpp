@@ -3,6 +3,7 @@
 #include <debugout/DebugStream.h>
 #include <debugout/FileDebugSink.h>
 #include <phrasebook/PhraseBook.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <sqlkit/SqlQuery.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/DebugINI.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,59 @@ std::string defautBase(const std::string& chemin) {
     return {};
 }
 
+// The tables and columns that the lookups of the run read, each in the database that holds it:
+// the classic table for a classic log, the FullCAN tables for a FullCAN one. A lookup without a
+// table name runs no query and needs none.
+bool verifierTables(const OptionsCommunes& o, const ReglagesHote& r, std::string& erreur) {
+    if (r.nomTable.empty())
+        return true;
+    struct Table {
+        const std::string& base;
+        const char* reglage;
+        std::string nom;
+        std::vector<const char*> colonnes;
+    };
+    std::vector<Table> tables;
+    if (r.fullCAN && !r.nomVehicule.empty()) {
+        tables.push_back(
+            {r.baseFullCan, "[Bases] FullCan", "FULLCAN_FAMILLE", {"VEHICULE", "UCE", "FAMILLE"}});
+        tables.push_back({r.baseFullCan,
+                          "[Bases] FullCan",
+                          "FULLCAN_LIBELLE",
+                          {"VEHICULE", "UCE", "CODE_DEFAUT", "ECU", "PHRASE"}});
+        tables.push_back({r.baseThesau, "[Bases] Thesau", "FAMILLE_THESAU", {"FAMILLE", "PHRASE"}});
+    } else {
+        tables.push_back({r.baseDefauts,
+                          "[Bases] Defauts",
+                          r.nomTable,
+                          {"LID", "NUM_ABSOLU", "CODE_DEFAUT", "PHRASE", "GROUPE"}});
+    }
+    for (const Table& t : tables) {
+        const std::string reglage = o.db.empty() ? t.reglage : "--db";
+        if (t.base.empty()) {
+            erreur = "table " + t.nom + " has no database: " + t.reglage + " is empty";
+            return false;
+        }
+        const std::string base = "database " + t.base + " (" + reglage + ")";
+        std::string detail;
+        switch (ConnexionSqlite::pour(t.base).verifierTable(t.nom, t.colonnes, detail)) {
+        case ConnexionSqlite::Verification::OK:
+            continue;
+        case ConnexionSqlite::Verification::TABLE_ABSENTE:
+            erreur = base + " has no table " + t.nom;
+            break;
+        case ConnexionSqlite::Verification::COLONNE_ABSENTE:
+            erreur = base + ": table " + t.nom + " has no column " + detail;
+            break;
+        case ConnexionSqlite::Verification::ILLISIBLE:
+            erreur = base + " cannot be read: " + detail;
+            break;
+        }
+        return false;
+    }
+    return true;
+}
+
 // The settings that would make the run fail in a way the technician cannot see on the screens
 // (every label missing, a log that cannot be read, files written where they cannot be), told
 // before anything is opened or written. o tells which values came from the command line, so
@@ -78,6 +133,8 @@ bool verifierReglages(const OptionsCommunes& o, const ReglagesHote& r, std::stri
                  ") is not an SQL identifier: letters, digits and _, not starting with a digit";
         return false;
     }
+    if (!verifierTables(o, r, erreur))
+        return false;
     struct Fichier {
         std::string chemin;
         const char* quoi;
@@ -192,6 +249,7 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
     if (!o.assoc.empty())
         r.assoc = o.assoc;
 
+    ConnexionSqlite::attenteVerrou(r.attenteVerrou);
     // Everything is checked before the debug log is opened, so that a run refused for its
     // settings leaves no file behind.
     if (!verifierReglages(o, r, erreur))

@@ -29,6 +29,8 @@ struct OptionsCommunes {
 constexpr int kSortieNormale = 0;
 constexpr int kSortieUsage = 2;
 constexpr int kSortieInstallation = 3;
+// The run went to its end but met a failure on the way (a database that could not be read).
+constexpr int kSortieEchecExecution = 4;
 
 // Adds --config, --fullcan, --vehicle, --assoc, --table, --db, --lang, --debug-log and the
 // LOGFILE argument.

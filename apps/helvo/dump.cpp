@@ -3,6 +3,7 @@
 
 #include <helvo/JddObj.h>
 #include <phrasebook/PhraseBook.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
 #include <nlohmann/json.hpp>
@@ -268,6 +269,8 @@ int executerDump(const OptionsCommunes& options, bool texte, bool resume, bool c
         std::cout << sortie.dump(2) << "\n";
     }
     std::cout.flush();
+    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty())
+        std::cerr << "helvo: " << echec << "\n";
     return charge ? kSortieNormale : 1;
 }
 

@@ -3,6 +3,7 @@
 #include <debugout/DebugStream.h>
 #include <helvo/AutomateJdd.h>
 #include <screenbase/FenetreHote.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <term/SessionTerminal.h>
 #include <tracerec/TraceRecorder.h>
 #include <utilkit/CheminLocal.h>
@@ -61,6 +62,11 @@ int lancerAutomate(const OptionsCommunes& options) {
     session.arreter();
     DebugStream::acqFlux() << "helvo : fin de la fonctionnalité, code " << resultat << std::endl;
     DebugStream::flush();
+    // A failure met during the run is told once the screens are closed.
+    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty()) {
+        std::fprintf(stderr, "helvo: %s\n", echec.c_str());
+        return kSortieEchecExecution;
+    }
     // Whichever key ended the run, the run went well.
     return kSortieNormale;
 }

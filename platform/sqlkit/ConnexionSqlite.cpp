@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cctype>
@@ -31,6 +32,8 @@ Registre& registre() {
 
 unsigned long s_executions = 0;
 unsigned long s_echecs = 0;
+std::string s_derniereErreur;
+int s_attenteVerrou = 5000;
 
 std::string cheminAbsolu(const std::string& fichier) {
     std::error_code erreur;
@@ -123,6 +126,39 @@ unsigned long ConnexionSqlite::nombreEchecs() {
     return s_echecs;
 }
 
+const std::string& ConnexionSqlite::derniereErreur() {
+    return s_derniereErreur;
+}
+
+void ConnexionSqlite::attenteVerrou(int millisecondes) {
+    s_attenteVerrou = millisecondes;
+}
+
+std::string ConnexionSqlite::nomOuverture(const std::string& fichier, bool supportLectureSeule) {
+    // A name is always a file name here, never a URI that could change how it is opened.
+    if (!supportLectureSeule)
+        return fichier.rfind("file:", 0) == 0 ? "./" + fichier : fichier;
+    // Pending pages of a write-ahead log would be ignored by an immutable open: such a file is
+    // opened as usual, and SQLite reads it if it can.
+    struct stat journal;
+    if (::stat((fichier + "-wal").c_str(), &journal) == 0 && journal.st_size > 0)
+        return fichier.rfind("file:", 0) == 0 ? "./" + fichier : fichier;
+    // Every byte that could end the path or start an escape is escaped.
+    static const char chiffres[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (char c : cheminAbsolu(fichier)) {
+        const auto o = static_cast<unsigned char>(c);
+        if (std::isalnum(o) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += chiffres[o >> 4];
+            uri += chiffres[o & 0x0F];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 ConnexionSqlite::ConnexionSqlite(std::string fichier) : m_fichier(std::move(fichier)) {}
 
 ConnexionSqlite::~ConnexionSqlite() {
@@ -134,6 +170,7 @@ bool ConnexionSqlite::executer(const std::string& sql, std::span<const Parametre
     if (executerOuEchouer(sql, parametres, resultat))
         return true;
     ++s_echecs;
+    s_derniereErreur = "database " + m_fichier + ": " + m_raison;
     return false;
 }
 
@@ -141,6 +178,8 @@ bool ConnexionSqlite::executerOuEchouer(const std::string& sql,
                                         std::span<const Parametre> parametres,
                                         CTable_48F& resultat) {
     resultat.vider();
+    if (PorteeLecture::active() && m_lectureEnEchec == PorteeLecture::numero())
+        return false; // already failed in this run, and reported
     if (!pret())
         return false;
     Instruction* ins = instruction(sql);
@@ -199,19 +238,23 @@ bool ConnexionSqlite::ouvrir() {
         signaler("ouvrir", "aucun fichier de base nommé");
         return false;
     }
-    // A name is always a file name here, never a URI that could change how it is opened.
-    const std::string nom = m_fichier.rfind("file:", 0) == 0 ? "./" + m_fichier : m_fichier;
+    struct statvfs support;
+    const bool lectureSeule =
+        ::statvfs(m_fichier.c_str(), &support) == 0 && (support.f_flag & ST_RDONLY) != 0;
+    const std::string nom = nomOuverture(m_fichier, lectureSeule);
     // Connections, like the registry that holds them, belong to one thread at a time: SQLite need
     // not lock the connection at every call.
-    const int rc =
-        sqlite3_open_v2(nom.c_str(), &m_base, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(nom.c_str(), &m_base,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX |
+                                       (nom.rfind("file:", 0) == 0 ? SQLITE_OPEN_URI : 0),
+                                   nullptr);
     if (rc != SQLITE_OK) {
         signaler("ouvrir", m_base ? sqlite3_errmsg(m_base) : sqlite3_errstr(rc));
         sqlite3_close_v2(m_base);
         m_base = nullptr;
         return false;
     }
-    sqlite3_busy_timeout(m_base, 2000);
+    sqlite3_busy_timeout(m_base, s_attenteVerrou);
     identiteFichier(m_dev, m_ino);
     return true;
 }
@@ -250,7 +293,8 @@ ConnexionSqlite::Instruction* ConnexionSqlite::instruction(const std::string& sq
     const int rc = sqlite3_prepare_v3(m_base, sql.c_str(), static_cast<int>(sql.size()) + 1,
                                       SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     if (rc != SQLITE_OK || !stmt) {
-        signaler("preparer", std::string(sqlite3_errmsg(m_base)) + " : " + sql);
+        signaler("preparer", sqlite3_errmsg(m_base), " : " + sql);
+        echecFichier(rc);
         sqlite3_finalize(stmt);
         stmt = nullptr;
         if (!PorteeLecture::active())
@@ -266,7 +310,8 @@ bool ConnexionSqlite::lire(Instruction& ins, std::span<const Parametre> parametr
                            CTable_48F::Donnees& donnees) {
     sqlite3_stmt* stmt = ins.stmt;
     if (static_cast<int>(parametres.size()) != sqlite3_bind_parameter_count(stmt)) {
-        signaler("executer", "nombre de paramètres incorrect : " + std::string(sqlite3_sql(stmt)));
+        signaler("executer", "nombre de paramètres incorrect",
+                 " : " + std::string(sqlite3_sql(stmt)));
         return false;
     }
     for (std::size_t i = 0; i < parametres.size(); ++i) {
@@ -291,8 +336,10 @@ bool ConnexionSqlite::lire(Instruction& ins, std::span<const Parametre> parametr
     }
     ++s_executions;
     const bool ok = rc == SQLITE_DONE;
-    if (!ok)
+    if (!ok) {
         signaler("executer", sqlite3_errmsg(m_base));
+        echecFichier(rc);
+    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (!ok) {
@@ -497,9 +544,54 @@ void ConnexionSqlite::plier(std::string& texte) {
             c = static_cast<char>(c - 'A' + 'a');
 }
 
-void ConnexionSqlite::signaler(const char* operation, const std::string& detail) const {
+void ConnexionSqlite::signaler(const char* operation, const std::string& raison,
+                               const std::string& complement) {
+    m_raison = raison;
     DebugStream::acqFlux("sqlkit\\ConnexionSqlite")
-        << "ConnexionSqlite::" << operation << " : " << m_fichier << " : " << detail << std::endl;
+        << "ConnexionSqlite::" << operation << " : " << m_fichier << " : " << raison << complement
+        << std::endl;
+}
+
+void ConnexionSqlite::echecFichier(int rc) {
+    // SQLITE_ERROR is the statement's own fault (an unknown table or column); every other code
+    // comes from the file: locked, unreadable, damaged.
+    if (PorteeLecture::active() && (rc & 0xFF) != SQLITE_ERROR)
+        m_lectureEnEchec = PorteeLecture::numero();
+}
+
+ConnexionSqlite::Verification ConnexionSqlite::verifierTable(const std::string& table,
+                                                             std::span<const char* const> colonnes,
+                                                             std::string& detail) {
+    detail.clear();
+    if (!pret()) {
+        detail = m_raison;
+        return Verification::ILLISIBLE;
+    }
+    // The columns as a query sees them, a view's as well as a table's. SQLITE_ERROR says the
+    // table does not exist; any other failure that the schema could not be read.
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "SELECT * FROM " + SqlQuery::citerIdentifiant(table) + " LIMIT 0";
+    const int rc = sqlite3_prepare_v2(m_base, sql.c_str(), -1, &stmt, nullptr);
+    if (rc != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        if ((rc & 0xFF) == SQLITE_ERROR)
+            return Verification::TABLE_ABSENTE;
+        detail = sqlite3_errmsg(m_base);
+        return Verification::ILLISIBLE;
+    }
+    Verification verdict = Verification::OK;
+    for (const char* colonne : colonnes) {
+        bool trouvee = false;
+        for (int c = 0; c < sqlite3_column_count(stmt) && !trouvee; ++c)
+            trouvee = memeNom(sqlite3_column_name(stmt, c), colonne);
+        if (!trouvee) {
+            detail = colonne;
+            verdict = Verification::COLONNE_ABSENTE;
+            break;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return verdict;
 }
 
 void ConnexionSqlite::finirLecture() {

@@ -20,8 +20,11 @@ struct sqlite3_stmt;
 // the same statement with the same parameters is answered from memory for the rest of the run.
 //
 // A file that cannot be opened or read makes the queries fail; the failure is written to the
-// debug stream once per run (every time outside a run). A file that vanished or was replaced is
-// noticed at the start of the next run (at every query outside a run).
+// debug stream once per run (every time outside a run). Once a file failed to be read in a run
+// (locked past the wait, unreadable, damaged), the rest of the run's queries on it fail at once
+// instead of waiting again. A file that vanished or was replaced is noticed at the start of the
+// next run (at every query outside a run). A file on a read-only file system is opened as
+// immutable, so that a database in WAL mode is read although its -shm file cannot be made.
 //
 // Not thread-safe: the library runs on the host's user-interface thread only.
 class HELVO_EXPORT ConnexionSqlite {
@@ -38,6 +41,20 @@ public:
     // Queries that failed since the start (through executer). A caller that keeps an answer
     // for the rest of a run keeps only those that no failure touched: a failure may not last.
     static unsigned long nombreEchecs();
+    // The last failure of a query: "database FILE: reason"; empty when none failed yet.
+    static const std::string& derniereErreur();
+    // How long a query waits for a file that another process has locked, in milliseconds
+    // (5000 unless set); taken by the connections opened afterwards.
+    static void attenteVerrou(int millisecondes);
+    // The name to open a file with: the file itself, or an immutable URI of it when nothing can
+    // change it (a read-only file system) and no write-ahead log waits beside it.
+    static std::string nomOuverture(const std::string& fichier, bool supportLectureSeule);
+
+    // Why a table cannot serve: its absence, a column of colonnes it lacks, or a file that
+    // cannot be read (what SQLite says of it in detail).
+    enum class Verification { OK, TABLE_ABSENTE, COLONNE_ABSENTE, ILLISIBLE };
+    Verification verifierTable(const std::string& table, std::span<const char* const> colonnes,
+                               std::string& detail);
 
     ~ConnexionSqlite();
     ConnexionSqlite(const ConnexionSqlite&) = delete;
@@ -103,7 +120,13 @@ private:
                             CTable_48F& resultat);
     // The ASCII letters in lower case, as SQLite's NOCASE compares them.
     static void plier(std::string& texte);
-    void signaler(const char* operation, const std::string& detail) const;
+    // Writes a failure to the debug stream (the reason, then what it concerns) and keeps the
+    // reason for derniereErreur.
+    void signaler(const char* operation, const std::string& raison,
+                  const std::string& complement = {});
+    // Marks the file as unreadable for the rest of the run when rc is about the file rather
+    // than the statement.
+    void echecFichier(int rc);
     // End of the outermost read scope: ends the transactions and drops the results kept.
     static void finirLecture();
 
@@ -113,6 +136,8 @@ private:
     unsigned long long m_ino = 0;
     bool m_enTransaction = false;
     unsigned long m_lectureVerifiee = 0; // number of the run whose start was checked
+    unsigned long m_lectureEnEchec = 0;  // number of the run in which the file failed
+    std::string m_raison;                // of the last failure
     // A connection runs a handful of statements: a list searched in order costs less than
     // hashing the query text at every call.
     std::vector<std::unique_ptr<Instruction>> m_instructions;

@@ -95,6 +95,14 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
             lus.nomTable = valeur;
             return true;
         }
+        if (k == "bases\nattenteverrou") {
+            if (!lireEntier(valeur, lus.attenteVerrou) || lus.attenteVerrou < 0) {
+                message =
+                    "AttenteVerrou must be a whole number of milliseconds, not \"" + valeur + "\"";
+                return false;
+            }
+            return true;
+        }
         if (k == "fichiers\nracinewindows") {
             lus.racineWindows = valeur;
             racineLue = true;

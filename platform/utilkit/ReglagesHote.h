@@ -14,6 +14,7 @@ struct HELVO_EXPORT ReglagesHote {
     std::string baseFullCan;         // SQLite file of the FullCAN fault database
     std::string baseThesau;          // SQLite file of the family labels
     std::string nomTable;            // classic fault table (the automaton's table name)
+    int attenteVerrou = 5000;        // ms to wait for a database another process has locked
     std::string dossierPhrases;      // folder of the dictionaries (one sub-folder per language)
     std::string langue = "fr";
     int ordreUnites = 0;         // 1: unit before the number
@@ -29,7 +30,7 @@ struct HELVO_EXPORT ReglagesHote {
 
     // Reads a helvo.ini file over these settings:
     //   [Journal]  Fichier
-    //   [Bases]    Defauts, FullCan, Thesau, Table
+    //   [Bases]    Defauts, FullCan, Thesau, Table, AttenteVerrou
     //   [Langue]   Langue, OrdreUnites, Dictionnaires
     //   [Fichiers] RacineWindows, Trace, Debug, DebugIni
     //   [FullCan]  Satellites (unit codes in hexadecimal, separated by commas)

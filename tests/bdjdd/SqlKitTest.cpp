@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -233,3 +236,58 @@ TEST_F(PrechargementTest, TablesWhoseValuesCompareOtherwiseAreQueriedKeyByKey) {
                      .precharger("SELECT * FROM EXACTE WHERE K = ?1 AND N = ?2",
                                  "SELECT K, N, * FROM EXACTE", "EXACTE", cles, 100));
 }
+
+namespace {
+
+TEST(ConnexionSqliteOuverture, OnlyAFileNothingCanChangeIsOpenedImmutable) {
+    char modele[] = "/tmp/helvo-ouverture-XXXXXX";
+    const std::string dossier = mkdtemp(modele);
+    const std::string simple = dossier + "/helvo.db";
+    const std::string etrange = dossier + "/a b%?#é.db";
+    const std::string avecJournal = dossier + "/journal.db";
+    std::ofstream(avecJournal + "-wal") << "pages not yet checkpointed";
+    std::ofstream(simple + "-wal"); // an empty log holds nothing
+    struct Cas {
+        std::string fichier;
+        bool lectureSeule;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {simple, false, simple},
+        {"file:helvo.db", false, "./file:helvo.db"},
+        {simple, true, "file:" + simple + "?immutable=1"},
+        // Every byte that could end the path or start an escape is escaped.
+        {etrange, true, "file:" + dossier + "/a%20b%25%3F%23%C3%A9.db?immutable=1"},
+        // Pages waiting in a write-ahead log would be ignored by an immutable open.
+        {avecJournal, true, avecJournal},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        EXPECT_EQ(ConnexionSqlite::nomOuverture(c.fichier, c.lectureSeule), c.attendu);
+    }
+    std::filesystem::remove_all(dossier);
+}
+
+TEST_F(ConnexionSqliteTest, ATableIsCheckedForItsColumns) {
+    const char* const colonnes[] = {"N", "t"};
+    const char* const absente[] = {"N", "X"};
+    std::string detail;
+    EXPECT_EQ(connexion().verifierTable("NOMBRES", colonnes, detail),
+              ConnexionSqlite::Verification::OK);
+    EXPECT_EQ(connexion().verifierTable("nombres", {}, detail), ConnexionSqlite::Verification::OK);
+    // A view serves as well as a table.
+    m_base.executer("CREATE VIEW VUE AS SELECT N, T FROM NOMBRES;");
+    EXPECT_EQ(connexion().verifierTable("VUE", colonnes, detail),
+              ConnexionSqlite::Verification::OK);
+    EXPECT_EQ(connexion().verifierTable("NOMBRE", colonnes, detail),
+              ConnexionSqlite::Verification::TABLE_ABSENTE);
+    EXPECT_EQ(connexion().verifierTable("NOMBRES", absente, detail),
+              ConnexionSqlite::Verification::COLONNE_ABSENTE);
+    EXPECT_EQ(detail, "X");
+    EXPECT_EQ(
+        ConnexionSqlite::pour("/nonexistent/helvo.db").verifierTable("NOMBRES", colonnes, detail),
+        ConnexionSqlite::Verification::ILLISIBLE);
+    EXPECT_EQ(detail, "unable to open database file");
+}
+
+} // namespace

@@ -31,11 +31,9 @@ struct Contexte : EtatRechercherContexte {
     using EtatRechercherContexte::valeurTensionBatterie;
 };
 
-// Restores the unit order after a test that changes it.
+// The unit order of a test.
 struct OrdreUnites {
-    int precedent = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites;
     explicit OrdreUnites(int ordre) { PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = ordre; }
-    ~OrdreUnites() { PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = precedent; }
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -167,4 +167,47 @@ TEST_F(HelvoCli, RapportEcritLaPageOuDitPourquoiNon) {
     EXPECT_FALSE(fs::exists(m_dossier / "rien.html"));
 }
 
+// The end of a key script acts as the quit message: the menu and a notification leave as by F7,
+// the lists and the context screens leave without a key and the run ends as by F9, the filter
+// choice takes F1 and the run goes on to the list. helvo exits with 0 either way.
+TEST_F(HelvoCli, TheEndOfAKeyScriptEndsTheRun) {
+    struct Cas {
+        const char* touches;
+        const char* journal;      // the log; empty: the classic sample of the settings
+        const char* choixFiltres; // how the filter choice ended, when it ran
+        const char* fin;
+    };
+    const Cas cas[] = {
+        {"Home", "", nullptr, "par F7"},
+        {"Home", "absent.bin", nullptr, "par F7"},
+        {"Enter", "", nullptr, "par F9"},
+        {"Enter,F6", "", nullptr, "par F9"},
+        {"Down,Enter,F6", "", nullptr, "par F9"},
+        {"Enter,F1", "", "Sortie de l'automate par F1", "par F9"},
+        {"Enter,F1,Enter", "", "Sortie de l'automate par F1", "par F9"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.touches) + " " + c.journal);
+        std::vector<std::string> args{"--config",    HELVO_BINARY_DIR "/helvo.ini",
+                                      "--debug-log", "debug.log",
+                                      "--keys",      c.touches};
+        if (*c.journal)
+            args.push_back(c.journal);
+        fs::remove(m_dossier / "debug.log");
+        ASSERT_EQ(lancer(args).code, 0);
+        const std::string journal = lireTout(m_dossier / "debug.log");
+        EXPECT_NE(journal.find(std::string("AutomateJdd::quitterAutomate : Sortie de l'automate du "
+                                           "JDD ") +
+                               c.fin),
+                  std::string::npos)
+            << journal;
+        const bool choix =
+            journal.find("AutomateChoixFiltres::quitterAutomate") != std::string::npos;
+        EXPECT_EQ(choix, c.choixFiltres != nullptr);
+        if (c.choixFiltres) {
+            EXPECT_NE(journal.find(c.choixFiltres), std::string::npos);
+        }
+    }
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -161,6 +163,51 @@ TEST_F(Dump, TheFullCanSampleAsTheJournalHoldsIt) {
     EXPECT_EQ(j["evenements"][6]["codeUCE"], "07");
     EXPECT_EQ(j["evenements"][6]["libelleUCE"], "@P90901-DIAGPH");
     EXPECT_EQ(j["evenements"][0]["apparition"]["lesVA"][0]["octets"], "9A994941");
+}
+
+// The samples are logs a vehicle could have written: a unit captures the same variables with
+// every occurrence of one fault (so that the FullCAN summary has something to show for each),
+// and no event lies beyond the mileage the log was read at.
+TEST_F(Dump, TheSamplesAreLogsAVehicleCouldWrite) {
+    for (const bool fullCAN : {false, true}) {
+        SCOPED_TRACE(fullCAN ? "FullCAN" : "classic");
+        const std::string log =
+            kDonnees + (fullCAN ? "/samples/fullcan.bin" : "/samples/classique.bin");
+        Sortie s = lancer((fullCAN ? "--fullcan --vehicle BERLINE_2010 --assoc '" + kAssoc + "' "
+                                   : std::string()) +
+                          "'" + log + "'");
+        ASSERT_EQ(s.code, 0) << s.texte;
+        const json j = json::parse(s.texte);
+        const auto kmTotal = j["kmTotal"].get<std::uint32_t>();
+        std::map<std::string, json> types;
+        std::size_t repetes = 0;
+        for (const json& e : j["evenements"]) {
+            json vus = json::array();
+            for (const char* cle : {"apparition", "disparition"}) {
+                if (e[cle].is_null())
+                    continue;
+                const auto km = e[cle]["km"].get<std::uint32_t>();
+                if (km != 4294967295u) {
+                    EXPECT_LE(km, kmTotal) << e.dump();
+                }
+                json t = json::array();
+                for (const json& va : e[cle]["lesVA"])
+                    t.push_back(va["typeVA"]);
+                vus.push_back(t);
+            }
+            if (!fullCAN)
+                continue;
+            const std::string defaut =
+                e["codeDefaut"].get<std::string>() + "/" + e["codeUCE"].get<std::string>();
+            const auto [it, nouveau] = types.emplace(defaut, vus[0]);
+            repetes += !nouveau;
+            for (const json& t : vus)
+                EXPECT_EQ(t, it->second) << "fault " << defaut;
+        }
+        if (fullCAN) {
+            EXPECT_GT(repetes, 0u) << "some faults are logged more than once";
+        }
+    }
 }
 
 TEST_F(Dump, ALogThatDoesNotLoadExitsWithOne) {

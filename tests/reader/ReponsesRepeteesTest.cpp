@@ -142,8 +142,16 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
             std::size_t recherches = 0;
             for (const MemoryDebugSink::Line& l : capture->lines())
                 recherches += l.text.rfind(debut, 0) == 0;
-            EXPECT_GT(recherches, 2u * p.nbDefauts)
-                << "a lookup per event, the repeated faults' too";
+            if (c.sansBase) {
+                // A database that cannot be read ends the load at its first lookup (the classic
+                // one asks three times for its three fields).
+                EXPECT_LE(recherches, 3u);
+                EXPECT_FALSE(actif.ok);
+                EXPECT_TRUE(actif.evenements.empty());
+            } else {
+                EXPECT_GT(recherches, 2u * p.nbDefauts)
+                    << "a lookup per event, the repeated faults' too";
+            }
         }
         DebugStream::desactiver();
         const Chargement inactif = charger(p);

@@ -46,7 +46,6 @@ TEST_F(Listes, LaListeChronologiqueMontreLeCadreLesLignesEtLaBarreDeTouches) {
     f.Create();
     f.selection(1);
     boucle(f);
-    SCREENBASE_GlobalExternalData::gObj().texteEnTeteHote.clear();
     ASSERT_EQ(ecrans().size(), 1u);
     EXPECT_EQ(ecrans()[0], "Véhicule     │ VIN 123      │ Atelier      │ Information\n"
                            "Filtre kilométrage\n"

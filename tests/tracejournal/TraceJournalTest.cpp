@@ -203,8 +203,6 @@ DescriptionJdd bornesClassiques() {
 class TraceJournal : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_reglages = ReglagesHote::instance();
-        m_ordreUnites = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites;
         ReglagesHote& r = ReglagesHote::instance();
         r.baseDefauts = r.baseFullCan = r.baseThesau = std::string(HELVO_DATA_DIR) + "/helvo.db";
         r.fichierDebugIni.clear();
@@ -217,10 +215,6 @@ protected:
     }
     void TearDown() override {
         TraceRecorder::instance().abandonner();
-        TraceRecorder::instance().fichier("");
-        ReglagesHote::instance() = m_reglages;
-        PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = m_ordreUnites;
-        oublierDictionnaires();
         fs::remove_all(m_dossier);
     }
 
@@ -288,10 +282,6 @@ protected:
     }
 
     fs::path m_dossier;
-
-private:
-    ReglagesHote m_reglages;
-    int m_ordreUnites = 0;
 };
 
 TEST_F(TraceJournal, TheSampleLogsAreTracedAsBefore) {
