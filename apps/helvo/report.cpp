@@ -3,6 +3,7 @@
 
 #include <helvo/JddObj.h>
 #include <helvo/RapportHtml.h>
+#include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
 #include <cerrno>
@@ -19,7 +20,7 @@
 namespace {
 
 // Exit code of a report that could not be written.
-constexpr int kSortieEcriture = 4;
+constexpr int kSortieEcriture = 5;
 
 struct OptionsRapport {
     std::string sortie; // -o FILE; standard output when empty
@@ -76,7 +77,13 @@ int executerRapport(const OptionsCommunes& options, const OptionsRapport& rappor
     }
     const ReglagesHote& r = ReglagesHote::instance();
     JddObj jdd(r.nomTable);
-    if (!jdd.initialiserJdd(r.fullCAN, r.nomVehicule, r.assoc)) {
+    const bool charge = jdd.initialiserJdd(r.fullCAN, r.nomVehicule, r.assoc);
+    // A database that failed during the load stopped it: told as the run tells it, no page.
+    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty()) {
+        std::cerr << "helvo: " << echec << "; no report written\n";
+        return kSortieEchecExecution;
+    }
+    if (!charge) {
         // A page of an unread log would look like an empty one.
         std::cerr << "helvo: fault-log file " << r.fichierJdd
                   << ": not loaded (unreadable, malformed or without events); no report written\n";

@@ -120,7 +120,8 @@ TEST_F(HelvoCli, UnLancementNormalSortAZero) {
 }
 
 // helvo report: the page written under the name given and nothing else beside it, or no page
-// at all with the reason on standard error and its own exit code.
+// at all with the reason on standard error and its own exit code (1 for a log not loaded, 5 for
+// a page that cannot be written).
 TEST_F(HelvoCli, RapportEcritLaPageOuDitPourquoiNon) {
     fs::copy_file(fs::path(HELVO_DATA_DIR) / "helvo.db", m_dossier / "h.db");
     const std::string echantillon = HELVO_DATA_DIR "/samples/classique.bin";
@@ -155,8 +156,8 @@ TEST_F(HelvoCli, RapportEcritLaPageOuDitPourquoiNon) {
         const char* message;
     } erreurs[] = {
         {{"absent.bin", "-o", "rien.html"}, 1, "absent.bin: not loaded"},
-        {{echantillon, "-o", "."}, 4, "report file .: is a directory"},
-        {{echantillon, "-o", "pas/de/dossier.html"}, 4, "report file pas/de/dossier.html"},
+        {{echantillon, "-o", "."}, 5, "report file .: is a directory"},
+        {{echantillon, "-o", "pas/de/dossier.html"}, 5, "report file pas/de/dossier.html"},
     };
     for (const auto& c : erreurs) {
         r = lancer(avec(c.args));
