@@ -120,11 +120,15 @@ void enregistrerRapport(CLI::App& app, OptionsCommunes& options) {
         "report", "write the report page of a fault log: timeline, faults and events, as HTML");
     ajouterOptionsCommunes(*report, options);
     auto rapport = std::make_shared<OptionsRapport>();
-    report->add_option("-o,--output", rapport->sortie,
-                       "the HTML file to write (default: standard output)");
+    report
+        ->add_option("-o,--output", rapport->sortie,
+                     "the HTML file to write (default: standard output)")
+        ->type_name("FILE");
     for (int i = 0; i < 4; ++i)
-        report->add_option("--zone" + std::to_string(i + 1), rapport->zones[i],
-                           "header zone " + std::to_string(i + 1) + " of the page");
+        report
+            ->add_option("--zone" + std::to_string(i + 1), rapport->zones[i],
+                         "header zone " + std::to_string(i + 1) + " of the page")
+            ->type_name("TEXT");
     report->callback(
         [&options, rapport] { codeSortieCommande() = executerRapport(options, *rapport); });
 }

@@ -11,6 +11,7 @@
 #include <phrasebook/CThesauRes.h>
 #include <phrasebook/PhraseBook.h>
 #include <screenbase/DisplayText.h>
+#include <term/Utf8.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,6 +77,7 @@ constexpr const char* kStyle =
 // Geometry of the timeline, in SVG units.
 constexpr double kLargeur = 1000;
 constexpr double kLibelle = 330; // the label column
+constexpr int kLibelleMax = 52;  // characters of a label that fit in it (the tooltip has it all)
 constexpr double kMarge = 32;    // right of the bars: room for the last number
 constexpr double kHautLigne = 16;
 constexpr double kHautBarre = 10;
@@ -270,7 +272,7 @@ private:
             m_html.balise("<g><text x=\"4\" y=\"")
                 .coordonnee(y + kHautBarre)
                 .balise("\">")
-                .texte(libelle(d))
+                .texte(utf8::tronquer(libelle(d), kLibelleMax))
                 .balise("</text>");
             for (const SegmentChronogramme& s : d.segments) {
                 const bool seule = s.sorte == SegmentChronogramme::DISPARITION_SEULE;
