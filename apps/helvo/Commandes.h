@@ -52,5 +52,9 @@ void enregistrerMklog(CLI::App& app);
 void enregistrerRapport(CLI::App& app, OptionsCommunes& options);
 std::optional<int>& codeSortieCommande();
 
+// The four header zones: those of the command line, else "Helvo", the vehicle (or "FullCAN")
+// and the log file's name; the settings applied.
+void zonesParDefaut(const OptionsCommunes& options, std::string zones[4]);
+
 // Runs the fault-log automaton on the terminal (or on the key script) with the options applied.
 int lancerAutomate(const OptionsCommunes& options);

@@ -24,7 +24,6 @@ constexpr int kSortieEcriture = 5;
 
 struct OptionsRapport {
     std::string sortie; // -o FILE; standard output when empty
-    std::string zones[4];
 };
 
 std::string dateDuJour() {
@@ -91,8 +90,7 @@ int executerRapport(const OptionsCommunes& options, const OptionsRapport& rappor
     }
     RapportHtml::Entete entete;
     entete.fichierJdd = r.fichierJdd;
-    for (int i = 0; i < 4; ++i)
-        entete.zones[i] = rapport.zones[i];
+    zonesParDefaut(options, entete.zones);
     entete.date = dateDuJour();
     entete.fullCAN = r.fullCAN && !r.nomVehicule.empty();
     const std::string page = RapportHtml::ecrire(jdd, entete);
@@ -126,7 +124,7 @@ void enregistrerRapport(CLI::App& app, OptionsCommunes& options) {
         ->type_name("FILE");
     for (int i = 0; i < 4; ++i)
         report
-            ->add_option("--zone" + std::to_string(i + 1), rapport->zones[i],
+            ->add_option("--zone" + std::to_string(i + 1), options.zones[i],
                          "header zone " + std::to_string(i + 1) + " of the page")
             ->type_name("TEXT");
     report->callback(
