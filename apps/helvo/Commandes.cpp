@@ -9,6 +9,7 @@
 #include <utilkit/DebugINI.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -145,6 +146,8 @@ bool verifierReglages(const OptionsCommunes& o, const ReglagesHote& r, std::stri
     const Fichier fichiers[] = {
         {cheminLocal(r.fichierJdd), "fault-log file", "[Journal] Fichier", "LOGFILE",
          !o.fichierJdd.empty()},
+        {cheminLocal(r.fichierPrecedent), "previous read", "[Journal] Precedent", "--previous",
+         !o.precedent.empty()},
         {cheminLocal(r.fichierDebug), "debug log", "[Fichiers] Debug", "--debug-log",
          !o.debugLog.empty()},
         {cheminLocal(r.fichierTrace), "trace file", "[Fichiers] Trace", "--trace",
@@ -181,6 +184,12 @@ std::string dossierPhrases(const ReglagesHote& r) {
 } // namespace
 
 void ajouterOptionsCommunes(CLI::App& app, OptionsCommunes& o) {
+    ajouterOptionsReglages(app, o);
+    app.add_option("LOGFILE", o.fichierJdd, "fault-log file (default: [Journal] Fichier)")
+        ->type_name("FILE");
+}
+
+void ajouterOptionsReglages(CLI::App& app, OptionsCommunes& o) {
     app.add_option("--config", o.config,
                    "host settings file (default: $HELVO_CONFIG, else ./helvo.ini if present)")
         ->type_name("FILE");
@@ -196,8 +205,6 @@ void ajouterOptionsCommunes(CLI::App& app, OptionsCommunes& o) {
         ->check(CLI::IsMember({"fr", "en"}))
         ->type_name("LANG");
     app.add_option("--debug-log", o.debugLog, "write the debug log to FILE")->type_name("FILE");
-    app.add_option("LOGFILE", o.fichierJdd, "fault-log file (default: [Journal] Fichier)")
-        ->type_name("FILE");
 }
 
 void ajouterOptionsRun(CLI::App& app, OptionsCommunes& o) {
@@ -211,6 +218,9 @@ void ajouterOptionsRun(CLI::App& app, OptionsCommunes& o) {
         ->type_name("SCRIPT");
     app.add_option("--screens", o.screens, "write each screen awaiting a key to DIR/NNN.txt")
         ->type_name("DIR");
+    app.add_option("--previous", o.precedent,
+                   "an earlier read of the same vehicle's log: the menu offers the changes since")
+        ->type_name("FILE");
 }
 
 std::optional<int>& codeSortieCommande() {
@@ -232,6 +242,8 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
 
     if (!o.fichierJdd.empty())
         r.fichierJdd = o.fichierJdd;
+    if (!o.precedent.empty())
+        r.fichierPrecedent = o.precedent;
     if (!o.db.empty())
         r.baseDefauts = r.baseFullCan = r.baseThesau = o.db;
     if (!o.table.empty())
@@ -267,7 +279,9 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         std::string chemin = cheminLocal(r.fichierDebug);
         auto sink = std::make_shared<FileDebugSink>(chemin);
         if (!sink->ok()) {
-            erreur = "cannot open the debug log " + chemin;
+            erreur =
+                "cannot open the debug log " + chemin + ": " +
+                (sink->erreur() == ELOOP ? "it is a symbolic link" : std::strerror(sink->erreur()));
             return kSortieInstallation;
         }
         DebugStream::setSink(sink);

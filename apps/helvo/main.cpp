@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     enregistrerDump(app, options);
     enregistrerMklog(app);
     enregistrerRapport(app, options);
+    enregistrerCompare(app, options);
 
     try {
         app.parse(argc, argv);

@@ -46,7 +46,11 @@ protected:
     // Dictionary words of the lists.
     static std::string mot(long numero);
     static std::string nombre(unsigned long valeur);
+    // The mileage of a cell, or a dash when there is none or it was not captured.
     static std::string kilometrage(unsigned long km, bool present);
+    static constexpr unsigned long kKmNonReleve = 0xFFFFFFFFul;
+    // A cell without a value.
+    static constexpr const char* kSansValeur = "\xE2\x80\x93";
 
 private:
     int lignesVisibles() const;

@@ -27,6 +27,13 @@ std::string TJDD_CA::mot(long numero) {
     return CThesauRes(numero, "DIAGPH").GetText();
 }
 
+std::string TJDD_CA::texteKm(unsigned long km) {
+    // All bits set: not captured, or no such appearance or disappearance.
+    if (km == 0xFFFFFFFFul)
+        return mot(8874);
+    return std::to_string(km) + " " + mot(91043);
+}
+
 std::vector<C_RTWndBase::ToucheFenetre> TJDD_CA::touchesFenetre() const {
     std::vector<ToucheFenetre> t;
     if (m_f6)
@@ -78,9 +85,13 @@ void TJDD_CA::ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
     }
     for (std::size_t i : rangees) {
         LigneCorps l;
-        for (std::size_t k = 0; k < colonnes.size(); ++k)
-            l.push_back({colonne(static_cast<int>(k)), k == 0 ? largeurLibelle : largeurValeur,
-                         valeur(colonnes[k], i)});
+        for (std::size_t k = 0; k < colonnes.size(); ++k) {
+            std::string texte = valeur(colonnes[k], i);
+            if (k > 0 && texte.find_first_not_of(' ') == std::string::npos)
+                texte = kSansValeur;
+            l.push_back(
+                {colonne(static_cast<int>(k)), k == 0 ? largeurLibelle : largeurValeur, texte});
+        }
         lignes.push_back(l);
     }
 }
@@ -102,7 +113,7 @@ std::vector<TJDD_CA::LigneCorps> TJDD_CA::lignesCorps(int largeur) const {
     }
     (void)avant;
     if (m_afficheKm) {
-        auto km = [this](unsigned long v) { return std::to_string(v) + " " + mot(91043); };
+        auto km = [](unsigned long v) { return texteKm(v); };
         const int moitie = largeur / 2;
         lignes.push_back({});
         lignes.push_back({{1, moitie - 2, mot(91037) + " " + km(d.kmPremiereApparition())},

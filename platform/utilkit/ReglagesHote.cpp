@@ -72,6 +72,7 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
     // come after them).
     std::map<std::string, std::string ReglagesHote::*> chemins{
         {"journal\nfichier", &ReglagesHote::fichierJdd},
+        {"journal\nprecedent", &ReglagesHote::fichierPrecedent},
         {"bases\ndefauts", &ReglagesHote::baseDefauts},
         {"bases\nfullcan", &ReglagesHote::baseFullCan},
         {"bases\nthesau", &ReglagesHote::baseThesau},
@@ -119,6 +120,15 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
         if (k == "langue\nordreunites") {
             if (!lireEntier(valeur, lus.ordreUnites)) {
                 message = "OrdreUnites must be a whole number (1: unit before the number), not \"" +
+                          valeur + "\"";
+                return false;
+            }
+            return true;
+        }
+        if (k == "fichiers\ntracesgardees") {
+            if (!lireEntier(valeur, lus.tracesGardees) || lus.tracesGardees < 0) {
+                message = "TracesGardees must be a whole number of traces to keep (0: all), "
+                          "not \"" +
                           valeur + "\"";
                 return false;
             }

@@ -1,5 +1,5 @@
 // helvo dump --csv: one line per event after the header, the columns and values of the JSON
-// output, readable by a spreadsheet (RFC 4180 quoting).
+// output (empty where a value was not captured), readable by a spreadsheet (RFC 4180 quoting).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -61,12 +61,24 @@ std::vector<Ligne> lireCsv(const std::string& texte) {
     return lignes;
 }
 
+// The markers of a value that was not captured, which the JSON keeps and the CSV leaves empty.
+bool estMarqueur(const std::string& champ, const Json& v) {
+    if (champ == "km")
+        return v == 4294967295UL;
+    if (champ == "donneesSEV")
+        return v == 255;
+    return v.is_number_float() && v.get<double>() == 255.0;
+}
+
 // What the JSON holds for a column ("kmDefaut", "apparition.km"), as the CSV writes it.
 std::string attendu(const Json& evenement, const std::string& colonne) {
     std::size_t point = colonne.find('.');
     const Json* v = &evenement.at(colonne.substr(0, point));
-    if (point != std::string::npos && !v->is_null())
+    if (point != std::string::npos && !v->is_null()) {
         v = &v->at(colonne.substr(point + 1));
+        if (estMarqueur(colonne.substr(point + 1), *v))
+            return {};
+    }
     if (v->is_null())
         return {};
     if (v->is_string())

@@ -27,10 +27,12 @@ struct Sortie {
 class Dump : public ::testing::Test {
 protected:
     // Runs helvo from the test folder, so that no helvo.ini around is read.
-    Sortie lancer(const std::string& arguments) {
+    // With erreurs, the text is what was written on standard error instead.
+    Sortie lancer(const std::string& arguments, bool erreurs = false) {
         const std::string commande = "cd '" + m_env.dossier() + "' && env -u HELVO_CONFIG '" +
                                      HELVO_BIN + "' dump --db '" + kDonnees +
-                                     "/helvo.db' --table JDD_DEFAUTS " + arguments + " 2>/dev/null";
+                                     "/helvo.db' --table JDD_DEFAUTS " + arguments +
+                                     (erreurs ? " 2>&1 >/dev/null" : " 2>/dev/null");
         Sortie sortie;
         std::FILE* flux = popen(commande.c_str(), "r");
         if (flux == nullptr)
@@ -216,6 +218,22 @@ TEST_F(Dump, ALogThatDoesNotLoadExitsWithOne) {
     const json j = json::parse(s.texte);
     EXPECT_EQ(j["charge"], false);
     EXPECT_TRUE(j["evenements"].empty());
+}
+
+TEST_F(Dump, ALogThatDoesNotLoadSaysWhyOnStandardError) {
+    const std::string dossier = m_env.dossier();
+    EnvironnementJdd::ecrireOctets(dossier + "/coupe.bin", {0, 0xE8, 3, 0, 0, 1, 0, 0x2B, 3});
+    const struct {
+        const char* fichier;
+        const char* raison;
+    } cas[] = {{"absent.bin", "the file does not exist"},
+               {"coupe.bin", "the file is cut at byte 9"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        Sortie s = lancer(std::string("--lang en '") + c.fichier + "'", true);
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.texte, std::string("helvo: ") + c.fichier + ": " + c.raison + "\n");
+    }
 }
 
 TEST_F(Dump, SummaryAndText) {

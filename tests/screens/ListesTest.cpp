@@ -54,8 +54,8 @@ TEST_F(Listes, LaListeChronologiqueMontreLeCadreLesLignesEtLaBarreDeTouches) {
                            " Kilométrage : 123456 km    Journal plein : Non\n"
                            "   LID    N° Libellé           Nb Perm.   Km app.  Km disp.\n"
                            "    83     5 Batterie faible    2  Non       1200      1300\n"
-                           ">   12    17 Capteur de plu…    1  Oui       2500         -\n"
-                           "    83     5 Batterie faible    2  Non          -      3100\n"
+                           ">   12    17 Capteur de plu…    1  Oui       2500         –\n"
+                           "    83     5 Batterie faible    2  Non          –      3100\n"
                            "\n"
                            "                                                Ligne 2 / 3\n"
                            "────────────────────────────────────────────────────────────\n"
@@ -102,7 +102,7 @@ TEST_F(Listes, LaListeFullCanMontreLesTypesEtLeKilometrage) {
     EXPECT_EQ(ligne(e, 6),
               "> P012   12 BSI           Défaut (0012) : Tension     App.   2    1       45678");
     EXPECT_EQ(ligne(e, 7),
-              "  P012   12 BSI           Défaut (0012) : Tension     Disp.  2    1           -");
+              "  P012   12 BSI           Défaut (0012) : Tension     Disp.  2    1           –");
     // No mileage and no log-full line were given.
     EXPECT_EQ(ligne(e, 4), "");
 }

@@ -1,6 +1,7 @@
 #include "RemiseAZeroGlobaux.h"
 
 #include <debugout/DebugStream.h>
+#include <debugout/EchecsExecution.h>
 #include <phrasebook/PhraseBook.h>
 #include <screenbase/SCREENBASE_GlobalExternalData.h>
 #include <sqlkit/ConnexionSqlite.h>
@@ -18,6 +19,8 @@ void RemiseAZeroGlobaux::remettre() {
     if (trace.ouvert())
         trace.abandonner();
     trace.fichier({});
+    trace.garder(TraceRecorder::kGardeesParDefaut);
+    EchecsExecution::instance().vider();
     ConnexionSqlite::fermerToutes();
     ReglagesHote::instance() = ReglagesHote{};
     ConnexionSqlite::attenteVerrou(ReglagesHote::instance().attenteVerrou);

@@ -90,4 +90,19 @@ attendre "Choix de la présentation"
 touches F9
 attendre_fin
 verifier_sortie F9
+
+etape "a mileage not captured, a fault that never disappeared"
+printf '\000\350\003\000\000\001\000\053\003\000\377\377\377\377\000' >"$TMP/sans-km.bin"
+lancer_helvo --config "$BUILD/helvo.ini" "$TMP/sans-km.bin"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Journal des défauts : ordre chronologique" "Ligne 1 / 1"
+attendre_motif "Oui +– +–"
+absent "4294967295"
+touches F6
+attendre "Première apparition : Non disponible" "Première disparition : Non disponible" \
+    "Dernière apparition : Non disponible" "Dernière disparition : Non disponible"
+touches F7
+attendre_fin
+verifier_sortie F7
 echo OK

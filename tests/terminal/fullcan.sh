@@ -91,7 +91,7 @@ touches Down Enter
 attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ"
 aller_ligne "$ligne_resume"
 touches F6
-attendre "Contexte significatif" "($code_resume)" "de $km_min.0 à $km_max.0 km"
+attendre "Contexte significatif" "($code_resume)" "de $km_min à $km_max km"
 attendre_motif "Nombre d'occurrences +$n_resume\\s*$"
 touches F9
 attendre "Défauts par nombre d'apparitions" "Ligne $ligne_resume / $NQ"
@@ -170,4 +170,16 @@ touches F7
 attendre_fin
 verifier_sortie F7
 journal_contient "EtatAfficherQttFullCan::activer : sortie par touche F7" 1
+
+etape "an event without variables"
+printf '\000\020\047\000\000\001\000\000\001\006\022\000\020\047\000\000\000' >"$TMP/sans-va.bin"
+lancer_helvo --config "$BUILD/helvo-fullcan.ini" "$TMP/sans-va.bin"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Liste antichronologique des événements" "Ligne 1 / 1"
+touches F6
+attendre "Contexte de l'événement" "Variables associées" "Aucune variable associée"
+touches F7
+attendre_fin
+verifier_sortie F7
 echo OK
