@@ -275,6 +275,7 @@ EtatAutomateJdd::EtatAutomate
 executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& lignes,
               DonneesAutomateJdd::ModeAffichage modeContexte,
               DonneesAutomateJdd::ModeAffichage modeSignificativite, Sauver sauver) {
+    fenetre.offreChronogramme(true);
     fenetre.Create();
     fenetre.selection(static_cast<int>(donnees.numDefaut()));
 

@@ -60,7 +60,7 @@ TEST_F(Listes, LaListeChronologiqueMontreLeCadreLesLignesEtLaBarreDeTouches) {
                            "                                                Ligne 2 / 3\n"
                            "────────────────────────────────────────────────────────────\n"
                            "\n"
-                           "F1 Filtres  F6 Détail  F7 Quitter  F8 Chronogramme  F9 Menu\n");
+                           "F1 Filtres  F6 Détail  F7 Quitter  F9 Menu\n");
 }
 
 TEST_F(Listes, SansKilometrageLesColonnesDeKilometrageDisparaissent) {
