@@ -1,7 +1,9 @@
 // helvo report: loads a fault log as helvo dump does and writes its report page.
 #include "Commandes.h"
 
+#include <helvo/ComparaisonJdd.h>
 #include <helvo/JddObj.h>
+#include <helvo/LectureJdd.h>
 #include <helvo/RapportHtml.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
@@ -23,7 +25,8 @@ namespace {
 constexpr int kSortieEcriture = 5;
 
 struct OptionsRapport {
-    std::string sortie; // -o FILE; standard output when empty
+    std::string sortie;     // -o FILE; standard output when empty
+    std::string precedente; // --previous FILE: the earlier read to compare with; none when empty
 };
 
 std::string dateDuJour() {
@@ -88,7 +91,26 @@ int executerRapport(const OptionsCommunes& options, const OptionsRapport& rappor
                   << ": not loaded (unreadable, malformed or without events); no report written\n";
         return 1;
     }
+    // The earlier read, loaded with the same settings; one that cannot be read writes no page.
+    LectureJdd lecturePrecedente(r.nomTable);
+    std::unique_ptr<ComparaisonJdd> comparaison;
+    if (!rapport.precedente.empty()) {
+        const std::string echecAvant = ConnexionSqlite::derniereErreur();
+        if (!lecturePrecedente.charger(rapport.precedente, r.fullCAN, r.nomVehicule, r.assoc)) {
+            const std::string& echec = ConnexionSqlite::derniereErreur();
+            std::cerr << "helvo: previous read " << rapport.precedente << " cannot be read: "
+                      << (echec != echecAvant && !echec.empty()
+                              ? echec
+                              : std::string("the file is missing, unreadable or damaged"))
+                      << "; no report written\n";
+            return 1;
+        }
+        comparaison = std::make_unique<ComparaisonJdd>(lecturePrecedente.journal(), jdd,
+                                                       r.fullCAN && !r.nomVehicule.empty());
+    }
     RapportHtml::Entete entete;
+    entete.comparaison = comparaison.get();
+    entete.fichierPrecedent = rapport.precedente;
     entete.fichierJdd = r.fichierJdd;
     zonesParDefaut(options, entete.zones);
     entete.date = dateDuJour();
@@ -121,6 +143,10 @@ void enregistrerRapport(CLI::App& app, OptionsCommunes& options) {
     report
         ->add_option("-o,--output", rapport->sortie,
                      "the HTML file to write (default: standard output)")
+        ->type_name("FILE");
+    report
+        ->add_option("--previous", rapport->precedente,
+                     "an earlier read of the same vehicle's log: adds the changes since it")
         ->type_name("FILE");
     for (int i = 0; i < 4; ++i)
         report

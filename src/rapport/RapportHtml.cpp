@@ -7,6 +7,7 @@
 #include "FenetreChronogramme.h"
 #include "TextesContexte.h"
 
+#include <helvo/ComparaisonJdd.h>
 #include <helvo/JddObj.h>
 #include <phrasebook/CThesauRes.h>
 #include <phrasebook/PhraseBook.h>
@@ -48,6 +49,10 @@ constexpr long P_TITRE = 95110, P_FICHIER = 95111, P_FORMAT = 95112, P_CLASSIQUE
                P_LID = 91011, P_ABSOLU = 91012, P_LIBELLE = 91013, P_CODE = 91022, P_UNITE = 91023,
                P_KM_APP = 91016, P_KM_DISP = 91017, P_APPARITION = 8438, P_DISPARITION = 8439,
                P_INDISPONIBLE = 8874, P_UNITE_KM = 91043;
+// Those of the comparison of two reads.
+constexpr long P_CHANGEMENTS = 93002, P_RECUL = 93003, P_LECTURE_PRECEDENTE = 93004,
+               P_LECTURE_COURANTE = 93005, P_PRECEDENT = 93007, P_COURANT = 93008, P_DEPUIS = 93009,
+               P_CODE_CP = 93019, P_LIBELLE_CP = 93020, P_AUCUN_DEFAUT = 93028;
 
 constexpr const char* kStyle =
     "body{font-family:sans-serif;font-size:10pt;color:#000;background:#fff;margin:1.5em}"
@@ -59,7 +64,8 @@ constexpr const char* kStyle =
     "th{background:#e8e8e8}"
     // Numbers to the right: count and mileages of the faults, number and mileages of the events.
     ".qt td:nth-child(1),.qt td:nth-child(5),.qt td:nth-child(6),.cl td:nth-child(3),"
-    ".ev td:nth-child(1),.ev.cl td:nth-child(5),.ev.cl td:nth-child(6),.ev.fc td:nth-child(6)"
+    ".ev td:nth-child(1),.ev.cl td:nth-child(5),.ev.cl td:nth-child(6),.ev.fc td:nth-child(6),"
+    ".cp td:nth-child(n+3)"
     "{text-align:right;white-space:nowrap}"
     "thead{display:table-header-group}tr{break-inside:avoid;page-break-inside:avoid}"
     "svg{width:100%;height:auto}svg text{font-family:sans-serif;font-size:11px}"
@@ -108,6 +114,8 @@ public:
         enTete();
         chronogramme();
         defauts();
+        if (m_entete.comparaison)
+            comparaison(*m_entete.comparaison);
         evenements();
         m_html.balise("</body></html>\n");
         return m_html.prendre();
@@ -366,6 +374,57 @@ private:
                 .balise("</td></tr>\n");
         }
         m_html.balise("</tbody></table>\n");
+    }
+
+    // The changes since the previous read: one block of rows per class, in the comparison's
+    // order, each led by the class and its number of faults.
+    void comparaison(const ComparaisonJdd& c) {
+        const bool fullCAN = m_entete.fullCAN;
+        m_html.balise("<h2>").texte(mot(P_CHANGEMENTS)).balise("</h2>\n<p>");
+        m_html.texte(completer(mot(P_LECTURE_PRECEDENTE),
+                               {m_entete.fichierPrecedent, std::to_string(c.kmPrecedent())}));
+        m_html.balise("<br/>").texte(completer(
+            mot(P_LECTURE_COURANTE), {m_entete.fichierJdd, std::to_string(c.kmCourant())}));
+        if (c.compteurRecule())
+            m_html.balise("<br/><strong>")
+                .texte(completer(mot(P_RECUL),
+                                 {std::to_string(c.kmCourant()), std::to_string(c.kmPrecedent())}))
+                .balise("</strong>");
+        m_html.balise("</p>\n<table class=\"cp\"><thead><tr><th>");
+        for (long p : {P_CODE_CP, P_LIBELLE_CP, P_PRECEDENT, P_COURANT})
+            m_html.texte(mot(p)).balise("</th><th>");
+        m_html.texte(mot(P_DEPUIS)).balise("</th></tr></thead>\n");
+        const ComparaisonJdd::Ligne* precedente = nullptr;
+        for (const ComparaisonJdd::Ligne& l : c.lignes()) {
+            if (!precedente || precedente->classe != l.classe) {
+                if (precedente)
+                    m_html.balise("</tbody>\n");
+                m_html.balise("<tbody><tr><th colspan=\"5\">")
+                    .texte(mot(ComparaisonJdd::phraseClasse(l.classe)))
+                    .balise(" (")
+                    .nombre(c.nombre(l.classe))
+                    .balise(")</th></tr>\n");
+            }
+            precedente = &l;
+            m_html.balise("<tr><td>")
+                .texte(ComparaisonJdd::codeAffiche(*l.evenement, fullCAN))
+                .balise("</td><td>")
+                .texte(libelleRendu(*l.evenement))
+                .balise("</td><td>")
+                .nombre(l.precedente.nbEvenements)
+                .balise("</td><td>")
+                .nombre(l.courante.nbEvenements)
+                .balise("</td><td>")
+                .nombre(l.depuisPrecedente.size())
+                .balise("</td></tr>\n");
+        }
+        if (precedente)
+            m_html.balise("</tbody>\n");
+        else
+            m_html.balise("<tbody><tr><td colspan=\"5\">")
+                .texte(mot(P_AUCUN_DEFAUT))
+                .balise("</td></tr></tbody>\n");
+        m_html.balise("</table>\n");
     }
 
     // The two identification cells of a fault (without the closing tag of the second).

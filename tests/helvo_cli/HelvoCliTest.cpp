@@ -145,6 +145,14 @@ TEST_F(HelvoCli, RapportEcritLaPageOuDitPourquoiNon) {
         fichiers += e.path().filename().string().starts_with("page.html") ? 1 : 0;
     EXPECT_EQ(fichiers, 1u); // no temporary file left
 
+    // With an earlier read: the changes since it, one block per class.
+    r = lancer(
+        avec({echantillon, "--previous", HELVO_DATA_DIR "/samples/classique-precedent.bin"}));
+    EXPECT_EQ(r.code, 0) << r.erreurs;
+    for (const char* attendu : {"<h2>Changes since the previous read</h2>", ">New (1)</th>",
+                                ">Cleared (2)</th>", ">Active again (8)</th>"})
+        EXPECT_NE(r.sortie.find(attendu), std::string::npos) << attendu;
+
     // Standard output without -o.
     r = lancer(avec({echantillon}));
     EXPECT_EQ(r.code, 0);
@@ -158,6 +166,9 @@ TEST_F(HelvoCli, RapportEcritLaPageOuDitPourquoiNon) {
         {{"absent.bin", "-o", "rien.html"}, 1, "absent.bin: not loaded"},
         {{echantillon, "-o", "."}, 5, "report file .: is a directory"},
         {{echantillon, "-o", "pas/de/dossier.html"}, 5, "report file pas/de/dossier.html"},
+        {{echantillon, "--previous", "absent.bin", "-o", "rien.html"},
+         1,
+         "previous read absent.bin cannot be read"},
     };
     for (const auto& c : erreurs) {
         r = lancer(avec(c.args));

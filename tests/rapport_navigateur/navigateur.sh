@@ -42,6 +42,9 @@ page() { # NAME ARGS... : writes $TMP/NAME.html
 }
 page classique --config "$BUILD/helvo.ini" data/samples/classique.bin
 page fullcan --config "$BUILD/helvo-fullcan.ini" data/samples/fullcan.bin
+page comparaison --config "$BUILD/helvo.ini" --previous data/samples/classique-precedent.bin \
+    data/samples/classique.bin
+grep -qF '>Active again (8)</th>' "$TMP/comparaison.html" || echec "no changes since the previous read"
 cp "$BUILD/data/helvo.db" "$TMP/balises.db"
 sqlite3 "$TMP/balises.db" "UPDATE JDD_DEFAUTS SET PHRASE = '<script>alert(1)</script> \"><img src=x onerror=alert(2)> Injector' WHERE LID = '0x10' AND NUM_ABSOLU = 1"
 page balises --config "$BUILD/helvo.ini" --db "$TMP/balises.db"
