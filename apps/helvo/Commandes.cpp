@@ -1,4 +1,5 @@
 #include "Commandes.h"
+#include "SortiesEntrees.h"
 
 #include <debugout/DebugStream.h>
 #include <debugout/FileDebugSink.h>
@@ -7,13 +8,13 @@
 #include <sqlkit/SqlQuery.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/DebugINI.h>
+#include <utilkit/FichierLecture.h>
 #include <utilkit/ReglagesHote.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -38,18 +39,22 @@ constexpr char kEnteteSqlite[] = "SQLite format 3";
 
 // Why the file cannot serve as a fault database; empty when it can.
 std::string defautBase(const std::string& chemin) {
-    std::error_code ec;
-    auto statut = std::filesystem::status(chemin, ec);
-    if (!std::filesystem::exists(statut))
-        return "does not exist";
-    if (!std::filesystem::is_regular_file(statut))
+    FichierLecture fichier(chemin);
+    if (fichier.etat() == FichierLecture::Etat::Dossier)
         return "is not a file";
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
-        return "cannot be read";
+    if (!fichier.ouvert())
+        return fichier.raison();
     char entete[sizeof kEnteteSqlite] = {};
-    f.read(entete, sizeof entete);
-    if (f.gcount() != sizeof entete || std::memcmp(entete, kEnteteSqlite, sizeof entete) != 0)
+    std::size_t lus = 0;
+    while (lus < sizeof entete) {
+        long n = fichier.lire(entete + lus, sizeof entete - lus);
+        if (n < 0)
+            return "cannot be read";
+        if (n == 0)
+            break;
+        lus += static_cast<std::size_t>(n);
+    }
+    if (lus != sizeof entete || std::memcmp(entete, kEnteteSqlite, sizeof entete) != 0)
         return "is not an SQLite database";
     return {};
 }
@@ -250,6 +255,8 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         r.nomTable = o.table;
     if (o.langue)
         r.langue = *o.langue;
+    else if (!r.langueLue)
+        r.langue = ReglagesHote::langueEnvironnement();
     if (!o.debugLog.empty())
         r.fichierDebug = o.debugLog;
     if (!o.trace.empty())
@@ -267,10 +274,13 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
     if (!verifierReglages(o, r, erreur))
         return kSortieInstallation;
     PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = r.ordreUnites;
-    if (!chargerDictionnaires(dossierPhrases(r), r.langue, erreur))
+    const std::string phrases = dossierPhrases(r);
+    if (!chargerDictionnaires(phrases, r.langue, erreur))
         return kSortieInstallation;
     // The library reads it later, in the middle of the run: a malformed file is reported now.
     if (!DebugINI().verifier(erreur))
+        return kSortieInstallation;
+    if (!verifierSortiesEntrees(o, r, config, phrases, erreur))
         return kSortieInstallation;
 
     if (r.fichierDebug.empty()) {

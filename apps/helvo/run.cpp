@@ -37,9 +37,12 @@ int lancerAutomate(const OptionsCommunes& options) {
 
     std::string erreur;
     SessionTerminal& session = SessionTerminal::instance();
-    bool demarre = options.keys.empty()
-                       ? session.demarrerNcurses(erreur)
-                       : session.demarrerScript(options.keys, options.screens, erreur);
+    // A scripted run may take hundreds of thousands of keys: its screens go to the folder as
+    // they are shown, and none is kept in memory.
+    const bool garderEcrans = false;
+    bool demarre = options.keys.empty() ? session.demarrerNcurses(erreur)
+                                        : session.demarrerScript(options.keys, options.screens,
+                                                                 erreur, 24, 80, garderEcrans);
     if (!demarre) {
         std::fprintf(stderr, "helvo: %s\n", erreur.c_str());
         return options.keys.empty() ? kSortieInstallation : kSortieUsage;

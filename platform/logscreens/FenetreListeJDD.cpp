@@ -56,6 +56,10 @@ std::vector<C_RTWndBase::ToucheFenetre> FenetreListeJDD::touchesFenetre() const 
     return {{VK_F1, mot(91005)}, {VK_F6, mot(91006)}, {VK_F7, mot(91003)}, {VK_F9, mot(91008)}};
 }
 
+std::vector<EcranCadre::EntreeBarre> FenetreListeJDD::touchesSansBarre() const {
+    return {touchesDeplacement(91063)};
+}
+
 int FenetreListeJDD::lignesVisibles() const {
     return std::max(1, hauteurCorps() - 3);
 }
@@ -107,7 +111,7 @@ void FenetreListeJDD::dessinerCorps(Peintre& corps) {
                     m_plein ? StyleCellule::avec(StyleCellule::GRAS) : StyleCellule{});
 
     // Columns: fixed widths, the flexible one takes the rest.
-    std::vector<Colonne> cols = colonnes();
+    std::vector<Colonne> cols = colonnes(corps.largeur());
     int fixe = 2;
     for (const Colonne& c : cols)
         fixe += c.largeur + 1;

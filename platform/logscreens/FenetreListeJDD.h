@@ -37,12 +37,14 @@ protected:
         int largeur;    // 0: takes the room left
         int alignement; // -1 left, 0 centre, 1 right
     };
-    virtual std::vector<Colonne> colonnes() const = 0;
+    // The columns for a body of that width.
+    virtual std::vector<Colonne> colonnes(int largeurCorps) const = 0;
     virtual std::vector<std::string> cellules(int ligne) const = 0;
     // To call after rows were added.
     void lignesAjoutees();
 
     std::vector<ToucheFenetre> touchesFenetre() const override;
+    std::vector<EntreeBarre> touchesSansBarre() const override;
     bool toucheInterne(WPARAM vk) override;
     void dessinerCorps(Peintre& corps) override;
 

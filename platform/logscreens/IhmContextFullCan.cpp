@@ -6,7 +6,8 @@ std::vector<TJDD_CA::LigneCorps> IhmContextFullCan::lignesCorps(int largeur) con
     std::vector<LigneCorps> lignes;
     const AffichageContexte& d = donnees();
     if (d.valeurFixe().empty() && d.libellesContexte().empty() && !d.libelleDefaut().empty())
-        lignes.push_back({{1, 0, mot(91034) + " " + d.libelleDefaut(), StyleCellule::GRAS}});
+        lignes.push_back(
+            {{1, 0, mot(91034) + " " + texteValeur(d.libelleDefaut()), StyleCellule::GRAS}});
     ajouterTableau(lignes, largeur, {}, {&d.libellesContexte(), &d.valeurFixe()});
     auto titreSection = [&](long phrase) {
         lignes.push_back({});

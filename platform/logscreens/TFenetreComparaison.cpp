@@ -11,7 +11,7 @@ void TFenetreComparaison::lignes(std::vector<AffichageComparaison> lignes) {
     lignesAjoutees();
 }
 
-std::vector<FenetreListeJDD::Colonne> TFenetreComparaison::colonnes() const {
+std::vector<FenetreListeJDD::Colonne> TFenetreComparaison::colonnes(int) const {
     return {{mot(93006), 14, -1}, {mot(93019), 8, -1}, {mot(93020), 0, -1},
             {mot(93007), 5, 1},   {mot(93008), 5, 1},  {mot(93009), 6, 1}};
 }

@@ -21,7 +21,7 @@ public:
     void avertissement(const std::string& texte);
 
 protected:
-    std::vector<Colonne> colonnes() const override;
+    std::vector<Colonne> colonnes(int largeurCorps) const override;
     std::vector<std::string> cellules(int ligne) const override;
     void dessinerCorps(Peintre& corps) override;
 

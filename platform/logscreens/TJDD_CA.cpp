@@ -1,6 +1,7 @@
 #include <logscreens/TJDD_CA.h>
 
 #include <phrasebook/CThesauRes.h>
+#include <screenbase/TexteEcran.h>
 #include <term/Utf8.h>
 
 #include <algorithm>
@@ -41,6 +42,10 @@ std::vector<C_RTWndBase::ToucheFenetre> TJDD_CA::touchesFenetre() const {
     t.push_back({VK_F7, mot(91003)});
     t.push_back({VK_F9, mot(91004)});
     return t;
+}
+
+std::vector<EcranCadre::EntreeBarre> TJDD_CA::touchesSansBarre() const {
+    return {touchesDeplacement(91064)};
 }
 
 void TJDD_CA::ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
@@ -87,8 +92,9 @@ void TJDD_CA::ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
         LigneCorps l;
         for (std::size_t k = 0; k < colonnes.size(); ++k) {
             std::string texte = valeur(colonnes[k], i);
-            if (k > 0 && texte.find_first_not_of(' ') == std::string::npos)
-                texte = kSansValeur;
+            if (k > 0)
+                texte = texte.find_first_not_of(' ') == std::string::npos ? kSansValeur
+                                                                          : texteValeur(texte);
             l.push_back(
                 {colonne(static_cast<int>(k)), k == 0 ? largeurLibelle : largeurValeur, texte});
         }
@@ -96,10 +102,18 @@ void TJDD_CA::ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
     }
 }
 
+std::string TJDD_CA::texteValeur(const std::string& valeur) {
+    // The value column is aligned already: the blank that leads a built text goes.
+    const std::size_t debut = valeur.find_first_not_of(' ');
+    return TexteEcran::valeur(debut == std::string::npos ? std::string_view()
+                                                         : std::string_view(valeur).substr(debut));
+}
+
 std::vector<TJDD_CA::LigneCorps> TJDD_CA::lignesCorps(int largeur) const {
     std::vector<LigneCorps> lignes;
     const AffichageContexte& d = m_donnees;
-    lignes.push_back({{1, 0, mot(91034) + " " + d.libelleDefaut(), StyleCellule::GRAS}});
+    lignes.push_back(
+        {{1, 0, mot(91034) + " " + texteValeur(d.libelleDefaut()), StyleCellule::GRAS}});
     lignes.push_back({});
     const std::vector<std::string> entetes = {mot(91013), mot(91035), mot(91036)};
     ajouterTableau(lignes, largeur, entetes,

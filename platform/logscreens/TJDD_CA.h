@@ -48,11 +48,14 @@ protected:
                                const std::vector<std::string>& entetes,
                                const std::vector<const StringVector*>& colonnes);
     static std::string mot(long numero);
+    // A value as the screen shows it: the language's decimal separator and colon spacing.
+    static std::string texteValeur(const std::string& valeur);
     // A mileage with its unit, or the text of a value not available for one not captured.
     static std::string texteKm(unsigned long km);
     static constexpr const char* kSansValeur = "\xE2\x80\x93";
 
     std::vector<ToucheFenetre> touchesFenetre() const override;
+    std::vector<EntreeBarre> touchesSansBarre() const override;
     bool toucheInterne(WPARAM vk) override;
     void dessinerCorps(Peintre& corps) override;
 

@@ -293,6 +293,23 @@ std::vector<EcranCadre::EntreeBarre> CDlgTele::barreTouches() const {
     return barre;
 }
 
+std::vector<EcranCadre::EntreeBarre> CDlgTele::touchesSansBarre() const {
+    std::vector<EntreeBarre> touches;
+    bool choix = false;
+    bool saisie = false;
+    for (int i = 0; i < static_cast<int>(m_lignes.size()); ++i) {
+        choix = choix || selectionnable(i);
+        saisie = saisie || (m_lignes[static_cast<std::size_t>(i)]->IsEditLine() &&
+                            m_lignes[static_cast<std::size_t>(i)]->IsSelectable());
+    }
+    if (choix)
+        touches.push_back(touchesDeplacement(91065));
+    if (saisie)
+        touches.push_back(
+            {CThesauRes(91066, "DIAGPH").GetText(), CThesauRes(91067, "DIAGPH").GetText()});
+    return touches;
+}
+
 void CDlgTele::dessinerCorps(Peintre& corps) {
     const bool couleurs = corps.couleurs();
     const int n = static_cast<int>(m_lignes.size());

@@ -3,6 +3,7 @@
 #include <debugout/DebugStream.h>
 #include <debugout/EchecsExecution.h>
 #include <phrasebook/PhraseBook.h>
+#include <term/Utf8.h>
 #include <tracerec/DossierTraces.h>
 
 #include <nlohmann/json.hpp>
@@ -172,7 +173,9 @@ std::string TraceRecorder::texteJson(const std::string& texte) {
         json += '"';
         return json;
     }
-    return nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A text of the databases may hold bytes that are not UTF-8: they are replaced as on every
+    // other output, not as the JSON library would do it.
+    return nlohmann::json(utf8::remplacerInvalides(texte)).dump();
 }
 
 std::string TraceRecorder::renduJson(const std::string& code) {

@@ -5,9 +5,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -60,6 +62,16 @@ bool estNomDeLangue(const std::string& s) {
 }
 
 } // namespace
+
+std::string ReglagesHote::langueEnvironnement() {
+    for (const char* nom : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* valeur = std::getenv(nom);
+        if (valeur == nullptr || *valeur == '\0')
+            continue;
+        return std::string_view(valeur).substr(0, 2) == "fr" ? "fr" : "en";
+    }
+    return "fr";
+}
 
 ReglagesHote& ReglagesHote::instance() {
     static ReglagesHote reglages;
@@ -115,6 +127,7 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
                 return false;
             }
             lus.langue = valeur;
+            lus.langueLue = true;
             return true;
         }
         if (k == "langue\nordreunites") {

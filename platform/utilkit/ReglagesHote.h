@@ -18,6 +18,7 @@ struct HELVO_EXPORT ReglagesHote {
     int attenteVerrou = 5000;        // ms to wait for a database another process has locked
     std::string dossierPhrases;      // folder of the dictionaries (one sub-folder per language)
     std::string langue = "fr";
+    bool langueLue = false;      // a settings file gave [Langue] Langue
     int ordreUnites = 0;         // 1: unit before the number
     std::string fichierTrace;    // trace file; empty: time-stamped file in the state folder
     int tracesGardees = 200;     // time-stamped traces the state folder keeps; 0: all
@@ -41,4 +42,9 @@ struct HELVO_EXPORT ReglagesHote {
     // An unreadable or malformed file, an unknown key or a bad value gives false, a message
     // naming the file and the line, and leaves the settings unchanged.
     bool lireFichier(const std::string& chemin, std::string& erreur);
+
+    // The language of the user's environment when nothing else names one: the first of
+    // LC_ALL, LC_MESSAGES and LANG that is set and not empty gives "fr" when it starts with
+    // "fr" and "en" otherwise; with none of them set, "fr".
+    static std::string langueEnvironnement();
 };

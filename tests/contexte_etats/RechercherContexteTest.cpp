@@ -53,9 +53,11 @@ TEST_P(ValeursGroupeB, NumbersUnitsAndNotAvailableValues) {
     Contexte::renseignerValeursContexte(e, contexte);
 
     const std::string volt = GetDisplayText("@P2953-DIAGPH");
+    const std::string trMin = diagph(1530);
     const StringVector attendu =
-        GetParam() == 1 ? StringVector{volt + " 12.5", diagph(2465), diagph(8874), " 850.0"}
-                        : StringVector{"12.5 " + volt, diagph(2465), diagph(8874), "850.0 "};
+        GetParam() == 1
+            ? StringVector{volt + " 12.5", diagph(2465), diagph(8874), trMin + " 850.0"}
+            : StringVector{"12.5 " + volt, diagph(2465), diagph(8874), "850.0 " + trMin};
     EXPECT_EQ(contexte.apparition(), attendu);
     EXPECT_TRUE(contexte.disparition().empty());
     EXPECT_TRUE(contexte.apparition2().empty());

@@ -29,10 +29,11 @@ protected:
     // Runs helvo from the test folder, so that no helvo.ini around is read.
     // With erreurs, the text is what was written on standard error instead.
     Sortie lancer(const std::string& arguments, bool erreurs = false) {
-        const std::string commande = "cd '" + m_env.dossier() + "' && env -u HELVO_CONFIG '" +
-                                     HELVO_BIN + "' dump --db '" + kDonnees +
-                                     "/helvo.db' --table JDD_DEFAUTS " + arguments +
-                                     (erreurs ? " 2>&1 >/dev/null" : " 2>/dev/null");
+        const std::string commande =
+            "cd '" + m_env.dossier() + "' && env -u HELVO_CONFIG '" + HELVO_BIN + "' dump " +
+            (arguments.find("--lang") == std::string::npos ? "--lang fr " : "") + "--db '" +
+            kDonnees + "/helvo.db' --table JDD_DEFAUTS " + arguments +
+            (erreurs ? " 2>&1 >/dev/null" : " 2>/dev/null");
         Sortie sortie;
         std::FILE* flux = popen(commande.c_str(), "r");
         if (flux == nullptr)

@@ -60,6 +60,15 @@ attendre "Choix de la présentation" "BERLINE_2010" "1. Liste antichronologique 
 touches Enter
 etape "anti-chronological list, context, load-shedding table (level $niveau)"
 attendre "Liste antichronologique des événements" "Ligne 1 / $N" "$premier"
+# The fault's own label shows beyond the count and code: at least 24 columns of it.
+propre=$(requete '.evenements[-1].libelleDefautTexte' "$J")
+attendre "$premier : ${propre:0:24}"
+etape "help box over the list, closed by the next key"
+touches F2
+attendre "Aide : touches de cet écran" "F1  Filtres" "F6  Détail" "Déplacer la sélection"
+touches Down
+attendre "Ligne 1 / $N" "$premier : ${propre:0:24}"
+absent "Aide : touches de cet écran"
 # Filters with none on: the same list again.
 touches F1
 attendre "Choix des filtres"

@@ -478,7 +478,9 @@ void EcrivainEvenements::texte(SortieFlux& sortie, std::size_t numero, const Eve
         p = copier(p, " abs ");
         p = ecrireEntier(p, e.numAbsolu());
         p = copier(p, " group ");
-        *p++ = e.groupe() ? e.groupe() : '-';
+        // The group letter is the first byte of a database text: it may be no character.
+        const char groupe = e.groupe();
+        p = groupe ? ecrireUtf8(p, std::string_view(&groupe, 1)) : copier(p, "-");
         p = copier(p, " code ");
         p = ecrireUtf8(p, e.vueCodeDefaut());
     } else {
