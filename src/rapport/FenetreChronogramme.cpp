@@ -25,6 +25,7 @@ constexpr long PHRASE_ACTIF = 95103;
 constexpr long PHRASE_SEULE = 95104;
 constexpr long PHRASE_DEFAUT = 21116;
 constexpr long PHRASE_KM = 91043;
+constexpr long PHRASE_DEPLACER = 91063; // "Move the selection", as the lists say
 
 // What a cell of a bar holds, by halves: each half covers half a column of mileage.
 enum : std::uint8_t {
@@ -68,6 +69,10 @@ std::string FenetreChronogramme::libelleLigne(const DefautChronogramme& defaut, 
 
 std::vector<C_RTWndBase::ToucheFenetre> FenetreChronogramme::touchesFenetre() const {
     return {{VK_F9, mot(PHRASE_FERMER)}};
+}
+
+std::vector<EcranCadre::EntreeBarre> FenetreChronogramme::touchesSansBarre() const {
+    return {touchesDeplacement(PHRASE_DEPLACER)};
 }
 
 int FenetreChronogramme::lignesVisibles() const {

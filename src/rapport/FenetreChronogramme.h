@@ -31,6 +31,7 @@ public:
 
 protected:
     std::vector<ToucheFenetre> touchesFenetre() const override;
+    std::vector<EntreeBarre> touchesSansBarre() const override;
     bool toucheInterne(WPARAM vk) override;
     void dessinerCorps(Peintre& corps) override;
 
