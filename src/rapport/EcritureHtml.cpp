@@ -1,9 +1,20 @@
 #include "EcritureHtml.h"
 
+#include <term/Utf8.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 EcritureHtml& EcritureHtml::echapper(std::string_view texte, bool guillemets) {
+    // A text that is not UTF-8 (a database label) is written with U+FFFD in place of each
+    // invalid sequence, as every other output writes it.
+    if (std::any_of(texte.begin(), texte.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        const std::string valide = utf8::remplacerInvalides(texte);
+        if (valide != texte)
+            return echapper(valide, guillemets);
+    }
     std::size_t debut = 0;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const char* remplacement = nullptr;

@@ -19,6 +19,13 @@ TEST(EcritureHtml, TextsNeverBecomeMarkup) {
         {"&lt;", "&amp;lt;", "&amp;lt;"},
         {"bell\x07here", "bell here", "bell here"},
         {"Température 12.5 °C", "Température 12.5 °C", "Température 12.5 °C"},
+        // A Latin-1 label: one U+FFFD for the byte that is not UTF-8.
+        {"Capteur d\xE9"
+         "faillant <",
+         "Capteur d\xEF\xBF\xBD"
+         "faillant &lt;",
+         "Capteur d\xEF\xBF\xBD"
+         "faillant &lt;"},
     };
     for (const auto& c : cas) {
         EcritureHtml contenu;
