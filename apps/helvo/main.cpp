@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     ajouterOptionsRun(*run, options);
     enregistrerDump(app, options);
     enregistrerMklog(app);
+    enregistrerRapport(app, options);
     enregistrerCompare(app, options);
 
     try {
