@@ -2,6 +2,7 @@
 #include <helvo/ComparaisonJdd.h>
 
 #include "IdentiteDefaut.h"
+#include "LectureAnticipee.h"
 #include "TableModeles.h"
 
 #include <helvo/JddObj.h>
@@ -67,21 +68,9 @@ ComparaisonJdd::Classe classer(const ComparaisonJdd::Ligne& l, const Depuis& d) 
 // The events of a long log lie scattered on the heap and each is read once: the event a few
 // places ahead is asked for during the walk, and what it holds apart (its contexts) half as far
 // ahead, which hides most of the wait for memory.
-constexpr std::size_t kAvance = 8;
-
 void lireBientot(const TableauEvenements& evenements, std::size_t i) {
-    if (i + kAvance < evenements.size()) {
-        const char* octets = reinterpret_cast<const char*>(evenements[i + kAvance]);
-        for (std::size_t o = 0; octets && o < sizeof(Evenement); o += 64)
-            __builtin_prefetch(octets + o);
-    }
-    if (i + kAvance / 2 < evenements.size())
-        if (const Evenement* e = evenements[i + kAvance / 2]) {
-            if (const ValeursContexte* c = e->apparition())
-                __builtin_prefetch(c);
-            if (const ValeursContexte* c = e->disparition())
-                __builtin_prefetch(c);
-        }
+    LectureAnticipee::evenement(evenements, i + LectureAnticipee::AVANCE);
+    LectureAnticipee::contextes(evenements, i + LectureAnticipee::AVANCE / 2);
 }
 
 } // namespace
