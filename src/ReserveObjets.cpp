@@ -48,7 +48,7 @@ bool allocationDirecte() {
 
 std::atomic<std::size_t> s_octetsOccupes{0};
 
-// The room of free objects, which no one may read or write, and of an object taken.
+// Closes the room of a free object to every read and write; opens that of an object taken.
 void empoisonner([[maybe_unused]] void* debut, [[maybe_unused]] std::size_t taille) {
 #if defined(HELVO_RESERVE_EMPOISONNEE)
     ASAN_POISON_MEMORY_REGION(debut, taille);
