@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     ajouterOptionsCommunes(*run, options);
     ajouterOptionsRun(*run, options);
     enregistrerDump(app, options);
+    enregistrerFleet(app, options);
     enregistrerMklog(app);
 
     try {

@@ -164,21 +164,6 @@ private:
     bool m_premier = true;
 };
 
-// RFC 4180: a cell holding a comma, a quote or a line break is quoted, its quotes doubled.
-void celluleCsv(std::string& sortie, std::string_view texte) {
-    if (texte.find_first_of(",\"\r\n") == std::string_view::npos) {
-        sortie += texte;
-        return;
-    }
-    sortie += '"';
-    for (char c : texte) {
-        if (c == '"')
-            sortie += '"';
-        sortie += c;
-    }
-    sortie += '"';
-}
-
 // The cells of an event; a context the event does not have, and a value that was not captured,
 // are empty cells. Numbers are written as in the JSON.
 class VisiteurCsv {
@@ -336,6 +321,20 @@ void texteContexte(std::string& sortie, const char* nom, const ValeursContexte& 
 }
 
 } // namespace
+
+void celluleCsv(std::string& sortie, std::string_view texte) {
+    if (texte.find_first_of(",\"\r\n") == std::string_view::npos) {
+        sortie += texte;
+        return;
+    }
+    sortie += '"';
+    for (char c : texte) {
+        if (c == '"')
+            sortie += '"';
+        sortie += c;
+    }
+    sortie += '"';
+}
 
 EnTeteExport EnTeteExport::de(const JddObj& jdd, bool charge) {
     return {charge, jdd.jddPlein(), jdd.kmTotal(), jdd.getGroupesPresents()};

@@ -18,6 +18,10 @@ struct EnTeteExport {
     static EnTeteExport de(const JddObj& jdd, bool charge);
 };
 
+// Appends texte as a CSV cell (RFC 4180): a cell holding a comma, a quote or a line break is
+// quoted, its quotes doubled.
+void celluleCsv(std::string& sortie, std::string_view texte);
+
 // Writes the events of a journal in the forms of helvo dump: the items of the JSON document
 // (indented as dump(2) indents them), NDJSON lines, CSV lines and the readable text. Each
 // event's fields come from one list, in one order, for every form. The rendered labels are kept
