@@ -1,5 +1,6 @@
 #include "ChargeurJournal.h"
 
+#include <export/EcrivainEvenements.h>
 #include <helvo/JddObj.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
@@ -65,6 +66,8 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
     const TableauEvenements& liste = jdd.listeEvenement();
     r.nbEvenements = static_cast<std::uint32_t>(liste.size());
     const EnTeteExport entete = EnTeteExport::de(jdd, true);
+    // Its rendered labels are kept by the address of the log's texts: one for each log.
+    EcrivainEvenements ecrivain;
     std::map<Cle, std::size_t> positions;
     // Per fault: whether its first appearance was met already.
     std::vector<bool> apparu;
@@ -77,8 +80,8 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
             d.numAbsolu = e->numAbsolu();
             d.codeDefaut = e->vueCodeDefaut();
             d.codeUCE = e->vueCodeUCE();
-            d.libelleDefaut = m_ecrivain.libelleRendu(e->libelleDefautPartage(), false);
-            d.libelleUCE = m_ecrivain.libelleRendu(e->libelleUCEPartage(), false);
+            d.libelleDefaut = ecrivain.libelleRendu(e->libelleDefautPartage(), false);
+            d.libelleUCE = ecrivain.libelleRendu(e->libelleUCEPartage(), false);
             r.defauts.push_back(std::move(d));
             apparu.push_back(false);
         }
@@ -91,7 +94,7 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
                 d.kmPremiereApparition = static_cast<std::uint32_t>(e->apparition()->km());
         }
         if (m_evenements) {
-            m_ecrivain.ndjson(r.evenements, chemin, entete, *e);
+            ecrivain.ndjson(r.evenements, chemin, entete, *e);
             r.evenements += '\n';
         }
     }

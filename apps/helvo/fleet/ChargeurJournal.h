@@ -2,8 +2,6 @@
 
 #include "ResultatJournal.h"
 
-#include <export/EcrivainEvenements.h>
-
 #include <string>
 
 // Loads logs one after the other with the settings in force (table, layout, vehicle,
@@ -18,7 +16,4 @@ public:
 
 private:
     bool m_evenements;
-    // Keeps the rendered labels from one log to the next: the same settings give them the
-    // same texts.
-    EcrivainEvenements m_ecrivain;
 };
