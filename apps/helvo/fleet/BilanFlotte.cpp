@@ -98,9 +98,14 @@ void BilanFlotte::ajouter(const std::string& fichier, const ResultatJournal& r) 
     m_journaux.push_back(std::move(ligne));
 
     for (const ResultatJournal::Defaut& d : r.defauts) {
-        auto [place, nouveau] = m_positions.try_emplace(
-            Cle{d.numLID, d.numAbsolu, d.codeDefaut, d.codeUCE}, m_defauts.size());
-        if (nouveau) {
+        const std::tuple<int, int, std::string_view, std::string_view> cle{d.numLID, d.numAbsolu,
+                                                                           d.codeDefaut, d.codeUCE};
+        auto place = m_positions.find(cle);
+        if (place == m_positions.end()) {
+            place = m_positions
+                        .emplace(CleDefaut{d.numLID, d.numAbsolu, d.codeDefaut, d.codeUCE},
+                                 m_defauts.size())
+                        .first;
             LigneDefaut l;
             l.numLID = d.numLID;
             l.numAbsolu = d.numAbsolu;

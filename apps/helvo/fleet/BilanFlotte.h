@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CleDefaut.h"
 #include "ResultatJournal.h"
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The fleet view of many logs: one row per fault over all of them and one row per log. The
@@ -58,10 +60,10 @@ private:
     void ecrireCsv(std::string& sortie) const;
     void ecrireJson(std::string& sortie) const;
 
-    using Cle = std::tuple<int, int, std::string, std::string>;
     bool m_fullCAN;
     std::size_t m_nbEchecs = 0;
     std::vector<LigneDefaut> m_defauts;
-    std::map<Cle, std::size_t> m_positions;
+    // Looked up with the texts of a log's fault, without a copy of them.
+    std::unordered_map<CleDefaut, std::size_t, HachageCleDefaut, std::equal_to<>> m_positions;
     std::vector<LigneJournal> m_journaux;
 };

@@ -1,5 +1,7 @@
 #include "ChargeurJournal.h"
 
+#include "CleDefaut.h"
+
 #include <export/EcrivainEvenements.h>
 #include <helvo/JddObj.h>
 #include <sqlkit/ConnexionSqlite.h>
@@ -9,9 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <map>
-#include <tuple>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -33,8 +34,6 @@ std::string defautFichier(const std::string& chemin) {
     ::close(fd);
     return {};
 }
-
-using Cle = std::tuple<int, int, std::string_view, std::string_view>;
 
 } // namespace
 
@@ -68,11 +67,11 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
     const EnTeteExport entete = EnTeteExport::de(jdd, true);
     // Its rendered labels are kept by the address of the log's texts: one for each log.
     EcrivainEvenements ecrivain;
-    std::map<Cle, std::size_t> positions;
+    std::unordered_map<VueCleDefaut, std::size_t, HachageCleDefaut> positions;
     // Per fault: whether its first appearance was met already.
     std::vector<bool> apparu;
     for (const Evenement* e : liste) {
-        const Cle cle{e->numLID(), e->numAbsolu(), e->vueCodeDefaut(), e->vueCodeUCE()};
+        const VueCleDefaut cle{e->numLID(), e->numAbsolu(), e->vueCodeDefaut(), e->vueCodeUCE()};
         auto [place, nouveau] = positions.try_emplace(cle, r.defauts.size());
         if (nouveau) {
             ResultatJournal::Defaut d;
