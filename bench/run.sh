@@ -28,6 +28,8 @@ echo "== bench_steps" >&2
 "$bin/bench_steps" "${gbench[@]}" --benchmark_out="$out/steps.json" >&2
 echo "== bench_trace" >&2
 "$bin/bench_trace" "${gbench[@]}" --benchmark_out="$out/trace.json" >&2
+echo "== bench_comparaison (two 65,535-record reads compared, beyond their loads)" >&2
+"$bin/bench_comparaison" "${gbench[@]}" --benchmark_out="$out/comparaison.json" >&2
 echo "== bench_analyses (FullCAN summary of 10,000 occurrences with the same variables)" >&2
 "$bin/bench_analyses" "${gbench[@]}" --benchmark_filter=SignificativiteFullCan \
   --benchmark_out="$out/analyses.json" >&2
@@ -48,6 +50,23 @@ for layout in classique fullcan; do
   milieu=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n 2p)
   pic[$layout]=$(awk '{printf "%.1f", $1 / 1024}' <<<"$milieu")
   duree[$layout]=$(awk '{print $2}' <<<"$milieu")
+done
+
+# helvo dump of the 65,535-record logs, whole process, into a file (ms, median of the
+# repetitions), against a plain script that decodes the same log (bench/decodage_simple.py, once).
+declare -A dump simple
+ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+for layout in classique fullcan; do
+  mesures=()
+  for ((i = 0; i < reps; i++)); do
+    debut=$(date +%s%N)
+    "$bin/helvo" dump --config "$out/helvo-$layout.ini" >"$out/dump-$layout.json"
+    mesures+=("$(ms "$debut")")
+  done
+  dump[$layout]=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n "$(( (reps + 1) / 2 ))p")
+  debut=$(date +%s%N)
+  python3 bench/decodage_simple.py "$layout" "$out/${layout}_65535.bin" >"$out/simple-$layout.json"
+  simple[$layout]=$(ms "$debut")
 done
 
 # Median of a benchmark (its name as run), in its unit, or of one of its counters.
@@ -79,6 +98,13 @@ ligne() {
   echo "|---|---|---|---|---|"
   ligne "Load with labels" "$(median steps Chargement/Classique/65535)" - 30
   ligne "Load with labels" - "$(median steps Chargement/FullCan/65535)" 60
+  # Comparing two reads costs at most their two loads plus 20 %: beyond the loads, 0.4 load.
+  ligne "Comparison of two 65,535-record reads, beyond their loads" \
+    "$(median comparaison BM_Comparaison/Classique)" - \
+    "$(awk -v c="$(median steps Chargement/Classique/65535)" 'BEGIN { printf "%.1f", 0.4 * c }')"
+  ligne "Comparison of two 65,535-record reads, beyond their loads" - \
+    "$(median comparaison BM_Comparaison/FullCan)" \
+    "$(awk -v c="$(median steps Chargement/FullCan/65535)" 'BEGIN { printf "%.1f", 0.4 * c }')"
   ligne "Trace (loading state)" "$(median trace Trace/Classique/65535/manual_time)" \
     "$(median trace Trace/FullCan/65535/manual_time)" 100
   ligne "Rows of the time-order list" "$(median steps Lignes/Chrono)" \
@@ -109,6 +135,19 @@ ligne() {
   echo "|---|---|---|---|---|"
   ligne "Peak memory (MiB)" "${pic[classique]}" "${pic[fullcan]}" 64
   ligne "Wall time (s)" "${duree[classique]}" "${duree[fullcan]}" ""
+  echo
+  echo "helvo dump of the 65,535-record logs, whole process, JSON into a file (ms, median of $reps):"
+  echo
+  echo "| Run | Classic | FullCAN | Target | |"
+  echo "|---|---|---|---|---|"
+  ligne "helvo dump" "${dump[classique]}" - 40
+  ligne "helvo dump" - "${dump[fullcan]}" 120
+  echo "| Plain script (bench/decodage_simple.py), once | ${simple[classique]} | ${simple[fullcan]} | | |"
+  rs=$(awk -v a="${simple[classique]}" -v b="${dump[classique]}" 'BEGIN { printf "%.0f", a / b }')
+  rsf=$(awk -v a="${simple[fullcan]}" -v b="${dump[fullcan]}" 'BEGIN { printf "%.0f", a / b }')
+  etat=ok
+  awk -v a="$rs" -v b="$rsf" 'BEGIN { exit !(a < 100 || b < 100) }' && etat=MISSED
+  echo "| Plain script / helvo dump | $rs | $rsf | at least 100 | $etat |"
   echo
   echo "Load with labels by size (ms):"
   echo

@@ -17,6 +17,14 @@ BUILD_DIR=build ./scripts/build.sh -DHELVO_WERROR=ON
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
+# ctest runs each test in a process of its own; here every test program runs whole, three times
+# in a shuffled order (a new seed each time), so that no test depends on those that ran before
+# it in the same process. A failing program's output, its seeds included, is shown.
+echo "== tests in shuffled order"
+find "$PWD/build/bin" -maxdepth 1 -name 'test_*' -type f -perm -u+x -print0 | sort -z |
+  xargs -0 -P "$jobs" -I{} bash -c 'cd build && out=$("$1" --gtest_shuffle --gtest_repeat=3 2>&1) ||
+    { printf "%s\n" "$out" | grep -v "^\[       OK \]"; echo "FAILED in shuffled order: $1"; exit 1; }' _ {}
+
 echo "== sanitizer build"
 BUILD_DIR=build-asan ./scripts/build.sh -DHELVO_WERROR=ON -DHELVO_SANITIZE=ON -DHELVO_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug

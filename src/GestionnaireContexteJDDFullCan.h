@@ -15,6 +15,10 @@ public:
     static int getFormatQuantite(unsigned char p_type);
     static float getFloatValeur(unsigned char p_type, const char* octets, unsigned int nbOctets);
     static std::string getUnite(unsigned char p_type);
+    // Whether a numeric variable holds a real reading: its byte count matches its type, its value
+    // is not the type's marker of a value that was not captured, and a float is a number. False
+    // for the types without numeric reading and for unknown types; never a message.
+    static bool estLectureReelle(unsigned char p_type, const char* octets, unsigned int nbOctets);
     static bool formaterVA(unsigned char p_type, const char* octets, unsigned int nbOctets,
                            StringVector& libelles, StringVector& valeurs);
 

@@ -414,6 +414,27 @@ float GestionnaireContexteJDDFullCan::getFloatValeur(unsigned char p_type, const
     return kFloatIndisponible;
 }
 
+bool GestionnaireContexteJDDFullCan::estLectureReelle(unsigned char p_type, const char* octets,
+                                                      unsigned int nbOctets) {
+    const DescriptionVA* d = description(p_type);
+    if (d == nullptr || nbOctets != d->nbOctets || octets == nullptr)
+        return false;
+    switch (d->lecture) {
+    case Lecture::Reel: {
+        const float valeur = lireReel(octets);
+        return !std::isnan(valeur) && valeur != kFloatIndisponible;
+    }
+    case Lecture::Octet:
+    case Lecture::Mot: {
+        const unsigned valeur = d->nbOctets == 2 ? lireMot(octets) : octet(octets, 0);
+        return d->texte == Texte::EntierBrut || valeur != kEntierIndisponible;
+    }
+    case Lecture::NonNumerique:
+        break;
+    }
+    return false;
+}
+
 std::string GestionnaireContexteJDDFullCan::getUnite(unsigned char p_type) {
     const DescriptionVA* d = description(p_type);
     if (d == nullptr) {

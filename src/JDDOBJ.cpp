@@ -6,6 +6,7 @@
 #include <debugout/DebugStream.h>
 #include <faultdb/FDB_JDD.h>
 #include <owl/TFile.h>
+#include <phrasebook/CThesauRes.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <sqlkit/PorteeLecture.h>
 #include <utilkit/CheminLocal.h>
@@ -16,6 +17,8 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -264,6 +267,9 @@ JddObj::~JddObj() {
 
 bool JddObj::initialiserJdd(bool isFullCAN, const std::string& nomVehicule,
                             const std::string& assoc) {
+    m_causeEchec = ECHEC_AUCUN;
+    m_octetEchec = 0;
+    m_nombreAnnonce = m_nombreLu = 0;
     bool ok = (isFullCAN && !nomVehicule.empty()) ? remplirFullCAN(nomVehicule, assoc) : remplir();
     if (!ok) {
         DebugStream::acqFlux() << "JddObj::initialiserJdd : Remplissage KO" << std::endl;
@@ -272,6 +278,7 @@ bool JddObj::initialiserJdd(bool isFullCAN, const std::string& nomVehicule,
         return false;
     }
     if (m_listeEvenement.IsEmpty()) {
+        m_causeEchec = ECHEC_AUCUN_EVENEMENT;
         DebugStream::acqFlux()
             << "JddObj::initialiserJdd : aucun evenement dans le journal des défauts" << std::endl;
         return false;
@@ -281,8 +288,12 @@ bool JddObj::initialiserJdd(bool isFullCAN, const std::string& nomVehicule,
 
 bool JddObj::remplir() {
     TFile fichier;
-    if (!ouvrir(fichier, cheminSimuleOuHote()))
-        return false;
+    const std::string chemin = cheminSimuleOuHote();
+    if (!ouvrir(fichier, chemin))
+        return echecOuverture(chemin);
+    m_cheminJdd = chemin;
+    std::error_code erreur;
+    const auto taille = std::filesystem::file_size(chemin, erreur);
     // Every label lookup of the load reads inside one transaction of the databases.
     PorteeLecture lecture;
 
@@ -296,8 +307,16 @@ bool JddObj::remplir() {
     const ValeursContexte vierge;
     ValeursContexte contexte;
     ReponsesChargement reponses(nombre);
+    // Where the last record read without an earlier failure began, to tell why a load failed.
+    std::size_t debut = fichier.Position();
+    unsigned int entame = 0;
+    bool echecDeBase = false;
 
     for (unsigned int i = 0; i < nombre; ++i) {
+        if (ok) {
+            debut = fichier.Position();
+            entame = i;
+        }
         int numLID = lireCodeLidAbsolu(fichier);
         int numAbsolu = lireCodeLidAbsolu(fichier);
         // Both numbers read 0 on failure; the closed file tells a failure from a real 0.
@@ -314,6 +333,8 @@ bool JddObj::remplir() {
             evenement->numLID(numLID);
             evenement->numAbsolu(numAbsolu);
             if (!reponses.classique(*this, *evenement)) {
+                echecDeBase = true;
+                echecDeBase = true;
                 ok = echecBase(fichier);
                 break;
             }
@@ -338,6 +359,7 @@ bool JddObj::remplir() {
         evenement->numAbsolu(numAbsolu);
         DebugStream::acqFlux(kSource) << "cas disp seul" << std::endl;
         if (!reponses.classique(*this, *evenement)) {
+            echecDeBase = true;
             ok = echecBase(fichier);
             break;
         }
@@ -351,14 +373,24 @@ bool JddObj::remplir() {
         setGroupesPresents(groupe);
     }
 
+    const std::size_t position = fichier.Position();
     fichier.Close();
+    if (echecDeBase)
+        m_causeEchec = ECHEC_BASE;
+    else if (!ok)
+        noterEchecLecture(erreur ? 0 : static_cast<std::size_t>(taille), position, debut, entame,
+                          nombre);
     return ok;
 }
 
 bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& assoc) {
     TFile fichier;
-    if (!ouvrir(fichier, TandorINI::jdd_FichierJdd()))
-        return false;
+    const std::string chemin = TandorINI::jdd_FichierJdd();
+    if (!ouvrir(fichier, chemin))
+        return echecOuverture(chemin);
+    m_cheminJdd = chemin;
+    std::error_code erreur;
+    const auto taille = std::filesystem::file_size(chemin, erreur);
     // Every label lookup of the load reads inside one transaction of the databases.
     PorteeLecture lecture;
 
@@ -371,8 +403,15 @@ bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& a
     const ValeursContexte vierge;
     ValeursContexte contexte;
     ReponsesChargement reponses(nombre);
+    std::size_t debut = fichier.Position();
+    unsigned int entame = 0;
+    bool echecDeBase = false;
 
     for (unsigned int i = 0; i < nombre; ++i) {
+        if (ok) {
+            debut = fichier.Position();
+            entame = i;
+        }
         Evenement::TypeCalculateur typeCalculateur = Evenement::CALCULATEUR_INDEFINI;
         unsigned short code = 0;
         unsigned char octetUCE = 0;
@@ -391,6 +430,7 @@ bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& a
         evenement->numAbsolu(0);
         evenement->codeFullCan(code, octetUCE, typeCalculateur);
         if (!reponses.fullCAN(*this, *evenement, nomVehicule, assoc)) {
+            echecDeBase = true;
             ok = echecBase(fichier);
             break;
         }
@@ -405,8 +445,95 @@ bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& a
         ajouterEvenement(evenement.release(), apparition);
     }
 
+    const std::size_t position = fichier.Position();
     fichier.Close();
+    if (echecDeBase)
+        m_causeEchec = ECHEC_BASE;
+    else if (!ok)
+        noterEchecLecture(erreur ? 0 : static_cast<std::size_t>(taille), position, debut, entame,
+                          nombre);
     return ok;
+}
+
+bool JddObj::echecOuverture(const std::string& chemin) {
+    m_cheminJdd = chemin;
+    std::error_code erreur;
+    const auto etat = std::filesystem::status(chemin, erreur);
+    if (chemin.empty() || !std::filesystem::exists(etat))
+        m_causeEchec = ECHEC_FICHIER_ABSENT;
+    else if (!std::filesystem::is_regular_file(etat))
+        m_causeEchec = ECHEC_PAS_UN_FICHIER;
+    else
+        m_causeEchec = ECHEC_ILLISIBLE;
+    return false;
+}
+
+void JddObj::noterEchecLecture(std::size_t taille, std::size_t position, std::size_t debut,
+                               unsigned int i, unsigned int annonces) {
+    m_nombreAnnonce = annonces;
+    m_nombreLu = i;
+    m_octetEchec = static_cast<unsigned long>(position);
+    if (taille == 0) {
+        m_causeEchec = ECHEC_FICHIER_VIDE;
+    } else if (position < taille) {
+        // Only a value type of unknown size stops the reading before the end of the file; the
+        // type byte is the last one read.
+        m_causeEchec = ECHEC_TYPE_INCONNU;
+        m_octetEchec = static_cast<unsigned long>(position - 1);
+    } else if (debut == taille && i < annonces) {
+        m_causeEchec = ECHEC_NOMBRE_TROP_GRAND;
+    } else {
+        m_causeEchec = ECHEC_COUPE;
+    }
+}
+
+std::string JddObj::texteEchec() const {
+    auto texte = [](long numero) { return CThesauRes(numero, "DIAGPH").GetText(); };
+    auto remplacer = [](std::string phrase, std::initializer_list<std::string> valeurs) {
+        std::size_t depuis = 0;
+        for (const std::string& v : valeurs) {
+            const std::size_t p = phrase.find('*', depuis);
+            if (p == std::string::npos)
+                break;
+            phrase.replace(p, 1, v);
+            depuis = p + v.size();
+        }
+        return phrase;
+    };
+    std::string raison;
+    switch (m_causeEchec) {
+    case ECHEC_AUCUN:
+        return {};
+    case ECHEC_FICHIER_ABSENT:
+        raison = texte(91071);
+        break;
+    case ECHEC_PAS_UN_FICHIER:
+        raison = texte(91072);
+        break;
+    case ECHEC_ILLISIBLE:
+        raison = texte(91073);
+        break;
+    case ECHEC_FICHIER_VIDE:
+        raison = texte(91074);
+        break;
+    case ECHEC_COUPE:
+        raison = remplacer(texte(91075), {std::to_string(m_octetEchec)});
+        break;
+    case ECHEC_NOMBRE_TROP_GRAND:
+        raison =
+            remplacer(texte(91076), {std::to_string(m_nombreAnnonce), std::to_string(m_nombreLu)});
+        break;
+    case ECHEC_TYPE_INCONNU:
+        raison = remplacer(texte(91077), {std::to_string(m_octetEchec)});
+        break;
+    case ECHEC_AUCUN_EVENEMENT:
+        raison = texte(91078);
+        break;
+    case ECHEC_BASE:
+        raison = texte(91079);
+        break;
+    }
+    return m_cheminJdd + ": " + raison;
 }
 
 void JddObj::ajouterEvenement(Evenement* evenement, bool ouvert) {

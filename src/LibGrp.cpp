@@ -13,6 +13,9 @@ const char* const kTempEau = "@P6066-DIAGPH";
 const char* const kUniteTemperature = "@P408-DIAGPH";
 const char* const kVitesse = "@P5423-DIAGPH";
 const char* const kRegime = "@P5424-DIAGPH";
+// The speed and engine-speed units, those of the FullCAN variables.
+const char* const kUniteVitesse = "@P1521-DIAGPH";
+const char* const kUniteRegime = "@P1530-DIAGPH";
 
 struct Valeur {
     const char* libelle;
@@ -23,8 +26,8 @@ const Valeur kValeurTension{kTension, kUniteTension};
 const Valeur kValeurSev{kSev, ""};
 const Valeur kValeurTempExterieur{kTempExterieur, kUniteTemperature};
 const Valeur kValeurTempEau{kTempEau, kUniteTemperature};
-const Valeur kValeurVitesse{kVitesse, ""};
-const Valeur kValeurRegime{kRegime, ""};
+const Valeur kValeurVitesse{kVitesse, kUniteVitesse};
+const Valeur kValeurRegime{kRegime, kUniteRegime};
 
 // Every group starts with the battery voltage and the SEV status; the last two values vary.
 struct Groupe {

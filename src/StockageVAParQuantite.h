@@ -23,7 +23,10 @@ public:
     void format(int p_format) { m_format = p_format; }
 
     void getMinMax(float& p_min, float& p_max) const;
+    // A reading that is not a number is not kept.
     void ajouterValeur(float p_valeur);
+    // Whether a reading was kept; the minimum and the maximum mean something only then.
+    bool valeurVue() const { return m_valeurVue; }
     void ajouterOccurrence(unsigned char p_octet);
     int frequence(unsigned char p_octet) const { return m_frequences[p_octet]; }
     // The byte value seen most often, the lowest one on a tie; -1 when none was seen.
@@ -35,8 +38,9 @@ public:
 private:
     unsigned char m_typeVA;
     int m_format;
-    // The largest finite float as minimum and its negative as maximum mean that nothing was seen.
+    // The largest finite float as minimum and its negative as maximum before any reading.
     float m_min;
     float m_max;
+    bool m_valeurVue;
     std::array<std::int32_t, 256> m_frequences;
 };

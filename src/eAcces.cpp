@@ -2,6 +2,7 @@
 #include "EtatChoisirPresentation.h"
 #include "EtatInitialiser.h"
 #include "GestionnaireContexteJDDFullCan.h"
+#include "comparaison/EntreeComparaison.h"
 
 #include <debugout/DebugStream.h>
 #include <helvo/DonneesAutomateJdd.h>
@@ -248,7 +249,12 @@ EtatAutomateJdd::EtatAutomate EtatInitialiser::activer(DonneesAutomateJdd& donne
     EtatAutomate suivant;
     if (!charge) {
         suivant = NOTIFIER;
-        donnees.phraseNotification(CThesauRes(8388, "DIAGPH").GetText());
+        // Under the message, the file and what the reader met in it.
+        std::string message = CThesauRes(8388, "DIAGPH").GetText();
+        if (journal != nullptr)
+            if (const std::string raison = journal->texteEchec(); !raison.empty())
+                message += "\n" + raison;
+        donnees.phraseNotification(message);
         DebugStream::acqFlux(kSource)
             << "EtatInitialiser::activer : le fichier de la com est vide." << std::endl;
     } else {
@@ -300,7 +306,6 @@ EtatChoisirPresentation::EtatChoisirPresentation() : EtatAutomateJdd(CHOISIR_PRE
 
 EtatAutomateJdd::EtatAutomate EtatChoisirPresentation::activer(DonneesAutomateJdd& donnees,
                                                                EtatAutomate etatPrecedent) {
-    (void)etatPrecedent;
     const bool fullCAN = donnees.isFullCAN();
     // Every entry starts from the whole log.
     donnees.getFiltre(0)->setActif(false);
@@ -308,13 +313,25 @@ EtatAutomateJdd::EtatAutomate EtatChoisirPresentation::activer(DonneesAutomateJd
         donnees.getFiltre(1)->setActif(false);
     donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
 
+    // A previous read named in the settings adds a third line, loaded when the menu first
+    // opens in the run.
+    const bool comparaison = EntreeComparaison::demandee();
+    if (comparaison && etatPrecedent == INITIALISER)
+        EntreeComparaison::charger(donnees);
+
     CThesauRes titre(3759, "DIAGPH");
-    CThesauRes lignes[2] = {CThesauRes(fullCAN ? 21115 : 15457, "DIAGPH"),
-                            CThesauRes(15458, "DIAGPH")};
+    CThesauRes lignes[3] = {CThesauRes(fullCAN ? 21115 : 15457, "DIAGPH"),
+                            CThesauRes(15458, "DIAGPH"),
+                            comparaison ? EntreeComparaison::ligneMenu() : CThesauRes()};
     int ligne = 0;
     int touche = 0;
-    DoDlgMenu(titre, lignes, 2, ligne, touche, donnees.zoneCtx1(), donnees.zoneCtx2(),
-              donnees.zoneCtx3(), donnees.zoneCtx4(), donnees.fenetreMere(), SetOfKey());
+    do {
+        DoDlgMenu(titre, lignes, comparaison ? 3 : 2, ligne, touche, donnees.zoneCtx1(),
+                  donnees.zoneCtx2(), donnees.zoneCtx3(), donnees.zoneCtx4(), donnees.fenetreMere(),
+                  SetOfKey());
+        // The line of a previous read that could not be loaded cannot be chosen.
+    } while (comparaison && touche == kToucheLigne && ligne == 2 &&
+             !EntreeComparaison::disponible());
 
     EtatAutomate suivant = RETOUR_MENU;
     if (touche == kToucheLigne) {
@@ -327,6 +344,8 @@ EtatAutomateJdd::EtatAutomate EtatChoisirPresentation::activer(DonneesAutomateJd
             donnees.mode(fullCAN ? DonneesAutomateJdd::MODE_QTT_FULL_CAN
                                  : DonneesAutomateJdd::MODE_QTT);
             suivant = FILTRER;
+        } else if (ligne == 2 && comparaison) {
+            suivant = EntreeComparaison::parcourir(donnees);
         } else {
             donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
             DebugStream::acqFlux() << "EtatChoisirPresentation::activer  index de menu " << ligne

@@ -4,6 +4,8 @@
 #include "EtatAfficherChrono.h"
 #include "EtatAfficherQtt.h"
 #include "EtatAfficherQttFullCan.h"
+#include "IdentiteDefaut.h"
+#include "TableModeles.h"
 #include "TriQuantite.h"
 
 #include <debugout/DebugStream.h>
@@ -83,102 +85,19 @@ void lireBientotContextes(const TableauEvenements& p_evenements, std::size_t i) 
         __builtin_prefetch(c);
 }
 
-// Spreads the bits of an integer key over the low bits that a table of a power of two cases uses.
-std::size_t hacher(std::uint64_t cle) {
-    cle ^= cle >> 33;
-    cle *= 0xff51afd7ed558ccdULL;
-    cle ^= cle >> 33;
-    return static_cast<std::size_t>(cle);
-}
-
-// The model rows of one list, each found again from a hash of the fault it stands for: an open
-// addressing table of indices over the models kept in the order they were made. A lookup costs
-// one probe in a small array and the comparison with the model found, where a map of nodes walks
-// a chain of heap nodes for every row of the list. Each model has a member `hachage`, the hash it
-// is stored under. The models sit in blocks that are never moved, so that the list's peak memory
-// does not hold them twice while they grow.
-template <class Modele> class TableModeles {
-public:
-    static constexpr std::size_t AUCUN = static_cast<std::size_t>(-1);
-
-    // The index of the model stored under `hachage` that `convient` accepts, or AUCUN.
-    template <class Convient> std::size_t trouver(std::size_t hachage, Convient convient) const {
-        if (m_cases.empty())
-            return AUCUN;
-        for (std::size_t c = hachage & masque(); m_cases[c] != 0; c = (c + 1) & masque()) {
-            const std::size_t i = m_cases[c] - 1;
-            if (m_modeles[i].hachage == hachage && convient(m_modeles[i]))
-                return i;
-        }
-        return AUCUN;
-    }
-
-    std::size_t ajouter(Modele p_modele) {
-        // At most half the cases are taken, so that probes stay short.
-        if (2 * (m_modeles.size() + 1) > m_cases.size())
-            agrandir();
-        m_modeles.push_back(std::move(p_modele));
-        placer(m_modeles.size() - 1);
-        return m_modeles.size() - 1;
-    }
-
-    Modele& operator[](std::size_t i) { return m_modeles[i]; }
-    const Modele& operator[](std::size_t i) const { return m_modeles[i]; }
-    std::deque<Modele>& modeles() { return m_modeles; }
-
-private:
-    std::size_t masque() const { return m_cases.size() - 1; }
-
-    void placer(std::size_t index) {
-        std::size_t c = m_modeles[index].hachage & masque();
-        while (m_cases[c] != 0)
-            c = (c + 1) & masque();
-        m_cases[c] = static_cast<std::uint32_t>(index + 1);
-    }
-
-    void agrandir() {
-        m_cases.assign(std::max<std::size_t>(256, 2 * m_cases.size()), 0);
-        for (std::size_t i = 0; i < m_modeles.size(); ++i)
-            placer(i);
-    }
-
-    std::deque<Modele> m_modeles;
-    std::vector<std::uint32_t> m_cases; // index + 1 of a model, 0 for a free case
-};
-
 // The screens show the fault and unit types as 1 or 2.
 int typeAffiche(int valeur) {
     return valeur == 1 ? 1 : 2;
 }
 
-std::uint64_t cleLidAbsolu(const Evenement& e) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.numLID())) << 32) |
-           static_cast<std::uint32_t>(e.numAbsolu());
-}
-
-// A fault of the lists by quantity, known by the fields that TriQuantite::operator== compares,
-// and the line of the array that stands for it.
+// A fault of the lists by quantity, and the line of the array that stands for it.
 struct Groupe {
     std::size_t hachage;
-    int numLID;
-    int numAbsolu;
-    std::string codeDefaut;
-    std::string codeUCE;
+    IdentiteDefaut identite;
     std::size_t ligne;
 
-    bool convient(const Evenement& e) const {
-        return numLID == e.numLID() && numAbsolu == e.numAbsolu() &&
-               codeDefaut == e.vueCodeDefaut() && codeUCE == e.vueCodeUCE();
-    }
+    bool convient(const Evenement& e) const { return identite.convient(e); }
 };
-
-std::size_t hacherDefaut(const Evenement& e) {
-    std::size_t h = hacher(cleLidAbsolu(e));
-    auto melanger = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    melanger(std::hash<std::string>{}(e.vueCodeDefaut()));
-    melanger(std::hash<std::string>{}(e.vueCodeUCE()));
-    return h;
-}
 
 enum class Comptage { APPARITIONS, OCCURENCES };
 
@@ -192,13 +111,12 @@ void regrouper(TableauTriQuantite& p_tableau, const TableauEvenements& p_eveneme
         return groupes.trouver(hachage, [&e](const Groupe& g) { return g.convient(e); });
     };
     auto nouveauGroupe = [&groupes](const Evenement& e, std::size_t hachage, std::size_t ligne) {
-        groupes.ajouter(
-            {hachage, e.numLID(), e.numAbsolu(), e.vueCodeDefaut(), e.vueCodeUCE(), ligne});
+        groupes.ajouter({hachage, IdentiteDefaut::de(e), ligne});
     };
     // Lines already there take part as the first equal entries would.
     for (std::size_t i = 0; i < p_tableau.size(); ++i) {
         if (const Evenement* e = p_tableau[i].evenement()) {
-            const std::size_t hachage = hacherDefaut(*e);
+            const std::size_t hachage = IdentiteDefaut::hachage(*e);
             if (groupe(*e, hachage) == TableModeles<Groupe>::AUCUN)
                 nouveauGroupe(*e, hachage, i);
         }
@@ -211,7 +129,7 @@ void regrouper(TableauTriQuantite& p_tableau, const TableauEvenements& p_eveneme
             continue;
         if (p_comptage == Comptage::APPARITIONS && !e->apparition())
             continue;
-        const std::size_t hachage = hacherDefaut(*e);
+        const std::size_t hachage = IdentiteDefaut::hachage(*e);
         const std::size_t g = groupe(*e, hachage);
         TriQuantite* ligne =
             g == TableModeles<Groupe>::AUCUN ? nullptr : &p_tableau[groupes[g].ligne];
@@ -453,7 +371,7 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
         const Evenement* e = p_evenements[i];
         if (!e)
             continue;
-        const std::uint64_t lidAbsolu = cleLidAbsolu(*e);
+        const std::uint64_t lidAbsolu = IdentiteDefaut::cleLidAbsolu(*e);
         const std::size_t hachage = hacher(lidAbsolu);
         const std::string& libelle = e->vueLibelleDefaut();
         std::size_t modele = modeles.trouver(hachage, [&](const Modele& m) {

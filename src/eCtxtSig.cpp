@@ -13,6 +13,7 @@
 #include <phrasebook/CThesauRes.h>
 #include <screenbase/DisplayText.h>
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -97,13 +98,29 @@ std::string formaterReel(float v) {
     return tampon;
 }
 
+// The range text of phrase 15456 of THESAU with its two ends.
+std::string texteIntervalle(const std::string& debut, const std::string& fin) {
+    CSentenceExpander expander;
+    expander.clearText();
+    expander.concatCode(15456, "THESAU");
+    expander.replaceStar(debut.c_str());
+    expander.replaceStar(fin.c_str());
+    return expander.getText();
+}
+
+// What a summary shows for a value of which no occurrence gave a real reading.
+std::string texteIndisponible() {
+    return GetDisplayText("@P8874-DIAGPH");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // StockageVAParQuantite
 
 StockageVAParQuantite::StockageVAParQuantite()
-    : m_typeVA(255), m_format(FORMAT_AUCUN), m_min(kFloatMax), m_max(-kFloatMax), m_frequences{} {}
+    : m_typeVA(255), m_format(FORMAT_AUCUN), m_min(kFloatMax), m_max(-kFloatMax),
+      m_valeurVue(false), m_frequences{} {}
 
 StockageVAParQuantite::StockageVAParQuantite(unsigned char p_typeVA, int p_format)
     : StockageVAParQuantite() {
@@ -126,6 +143,7 @@ void StockageVAParQuantite::cloner(const StockageVAParQuantite& autre) {
     m_format = autre.m_format;
     m_min = autre.m_min;
     m_max = autre.m_max;
+    m_valeurVue = autre.m_valeurVue;
     m_frequences = autre.m_frequences;
 }
 
@@ -135,6 +153,9 @@ void StockageVAParQuantite::getMinMax(float& p_min, float& p_max) const {
 }
 
 void StockageVAParQuantite::ajouterValeur(float p_valeur) {
+    if (std::isnan(p_valeur))
+        return;
+    m_valeurVue = true;
     if (!(p_valeur > m_min))
         m_min = p_valeur;
     if (!(p_valeur < m_max))
@@ -156,7 +177,8 @@ int StockageVAParQuantite::valeurLaPlusFrequente() const {
 
 bool StockageVAParQuantite::operator==(const StockageVAParQuantite& autre) const {
     return m_typeVA == autre.m_typeVA && m_format == autre.m_format && m_min == autre.m_min &&
-           m_max == autre.m_max && m_frequences == autre.m_frequences;
+           m_max == autre.m_max && m_valeurVue == autre.m_valeurVue &&
+           m_frequences == autre.m_frequences;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -394,17 +416,19 @@ bool EtatRechercherSignificativite::contexteMinMax(const TableauEvenements& occu
         }
     }
 
-    float kmMin = kFloatMax;
-    float kmMax = -kFloatMax;
+    // Mileages are whole numbers up to 2^32 - 2, which a float would round.
+    bool kmVu = false;
+    unsigned long kmMin = 0;
+    unsigned long kmMax = 0;
     for (const Evenement* evenement : occurrences) {
         if (evenement == nullptr)
             continue;
-        if (evenement->kmDefaut() != kKmIndisponible) {
-            const float km = static_cast<float>(evenement->kmDefaut());
-            if (km < kmMin)
+        if (const unsigned long km = evenement->kmDefaut(); km != kKmIndisponible) {
+            if (!kmVu || km < kmMin)
                 kmMin = km;
-            if (km > kmMax)
+            if (!kmVu || km > kmMax)
                 kmMax = km;
+            kmVu = true;
         }
         if (const ValeursContexte* ctx = evenement->apparition())
             cumulerVA(ctx->lesVA(), stockageApparition);
@@ -437,8 +461,13 @@ bool EtatRechercherSignificativite::contexteMinMax(const TableauEvenements& occu
 
     noms.push_back(texteDiagph(12057));
     expander.clearText();
-    expander.concatFreeText(libelleMinMax(kmMin, kmMax).c_str());
-    expander.concatCode(2957, "DIAGPH");
+    if (kmVu) {
+        expander.concatFreeText(
+            texteIntervalle(std::to_string(kmMin), std::to_string(kmMax)).c_str());
+        expander.concatCode(2957, "DIAGPH");
+    } else {
+        expander.concatFreeText(texteIndisponible().c_str());
+    }
     valeurs.push_back(expander.getText());
 
     noms.push_back(texteDiagph(32208));
@@ -491,10 +520,11 @@ void EtatRechercherSignificativite::getLibellesValeursMinMaxFreq(const TableauSt
             float vmin = 0.0f;
             float vmax = 0.0f;
             variable.getMinMax(vmin, vmax);
-            std::string texte = libelleMinMax(vmin, vmax);
-            if (!texte.empty())
-                texte += GestionnaireContexteJDDFullCan::getUnite(type);
-            v.push_back(texte);
+            // Both ends come from real readings, whatever their values.
+            v.push_back(variable.valeurVue()
+                            ? texteIntervalle(formaterReel(vmin), formaterReel(vmax)) +
+                                  GestionnaireContexteJDDFullCan::getUnite(type)
+                            : texteIndisponible());
         } else if (variable.format() == StockageVAParQuantite::FORMAT_FREQUENCE) {
             const int m = variable.valeurLaPlusFrequente();
             const char octet = static_cast<char>(m < 0 ? 255 : m & 0xFF);
@@ -503,7 +533,7 @@ void EtatRechercherSignificativite::getLibellesValeursMinMaxFreq(const TableauSt
                 contexte->valeurDelestage(m);
             for (std::size_t j = 0; j < l.size() && j < v.size(); ++j) {
                 l[j] = GetDisplayText(l[j]);
-                v[j] = m < 0 ? std::string() : GetDisplayText(v[j]);
+                v[j] = m < 0 ? texteIndisponible() : GetDisplayText(v[j]);
             }
         } else {
             continue;
@@ -558,8 +588,11 @@ void EtatRechercherSignificativite::cumulerVA(const ValeursContexte::TableauVA& 
         StockageVAParQuantite& cumul = stockage[i];
         const char* octets = va.valeurVA();
         if (cumul.format() == StockageVAParQuantite::FORMAT_MIN_MAX) {
-            cumul.ajouterValeur(
-                GestionnaireContexteJDDFullCan::getFloatValeur(va.getTypeVA(), octets, nbOctets));
+            // A value that was not captured is no reading: it would stretch the range to 2^32.
+            const float valeur =
+                GestionnaireContexteJDDFullCan::getFloatValeur(va.getTypeVA(), octets, nbOctets);
+            if (GestionnaireContexteJDDFullCan::estLectureReelle(va.getTypeVA(), octets, nbOctets))
+                cumul.ajouterValeur(valeur);
         } else if (cumul.format() == StockageVAParQuantite::FORMAT_FREQUENCE) {
             if (nbOctets > 0 && octets != nullptr)
                 cumul.ajouterOccurrence(static_cast<unsigned char>(octets[0]));
@@ -574,10 +607,5 @@ std::string EtatRechercherSignificativite::libelleMinMax(float p_min, float p_ma
         return std::string();
     const std::string smin = avecMin ? formaterReel(p_min) : std::string();
     const std::string smax = avecMax ? formaterReel(p_max) : std::string();
-    CSentenceExpander expander;
-    expander.clearText();
-    expander.concatCode(15456, "THESAU");
-    expander.replaceStar(smin.c_str());
-    expander.replaceStar(smax.c_str());
-    return expander.getText();
+    return texteIntervalle(smin, smax);
 }

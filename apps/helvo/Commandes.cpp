@@ -1,4 +1,5 @@
 #include "Commandes.h"
+#include "SortiesEntrees.h"
 
 #include <debugout/DebugStream.h>
 #include <debugout/FileDebugSink.h>
@@ -7,12 +8,13 @@
 #include <sqlkit/SqlQuery.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/DebugINI.h>
+#include <utilkit/FichierLecture.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -37,18 +39,22 @@ constexpr char kEnteteSqlite[] = "SQLite format 3";
 
 // Why the file cannot serve as a fault database; empty when it can.
 std::string defautBase(const std::string& chemin) {
-    std::error_code ec;
-    auto statut = std::filesystem::status(chemin, ec);
-    if (!std::filesystem::exists(statut))
-        return "does not exist";
-    if (!std::filesystem::is_regular_file(statut))
+    FichierLecture fichier(chemin);
+    if (fichier.etat() == FichierLecture::Etat::Dossier)
         return "is not a file";
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f)
-        return "cannot be read";
+    if (!fichier.ouvert())
+        return fichier.raison();
     char entete[sizeof kEnteteSqlite] = {};
-    f.read(entete, sizeof entete);
-    if (f.gcount() != sizeof entete || std::memcmp(entete, kEnteteSqlite, sizeof entete) != 0)
+    std::size_t lus = 0;
+    while (lus < sizeof entete) {
+        long n = fichier.lire(entete + lus, sizeof entete - lus);
+        if (n < 0)
+            return "cannot be read";
+        if (n == 0)
+            break;
+        lus += static_cast<std::size_t>(n);
+    }
+    if (lus != sizeof entete || std::memcmp(entete, kEnteteSqlite, sizeof entete) != 0)
         return "is not an SQLite database";
     return {};
 }
@@ -145,6 +151,8 @@ bool verifierReglages(const OptionsCommunes& o, const ReglagesHote& r, std::stri
     const Fichier fichiers[] = {
         {cheminLocal(r.fichierJdd), "fault-log file", "[Journal] Fichier", "LOGFILE",
          !o.fichierJdd.empty()},
+        {cheminLocal(r.fichierPrecedent), "previous read", "[Journal] Precedent", "--previous",
+         !o.precedent.empty()},
         {cheminLocal(r.fichierDebug), "debug log", "[Fichiers] Debug", "--debug-log",
          !o.debugLog.empty()},
         {cheminLocal(r.fichierTrace), "trace file", "[Fichiers] Trace", "--trace",
@@ -181,6 +189,12 @@ std::string dossierPhrases(const ReglagesHote& r) {
 } // namespace
 
 void ajouterOptionsCommunes(CLI::App& app, OptionsCommunes& o) {
+    ajouterOptionsReglages(app, o);
+    app.add_option("LOGFILE", o.fichierJdd, "fault-log file (default: [Journal] Fichier)")
+        ->type_name("FILE");
+}
+
+void ajouterOptionsReglages(CLI::App& app, OptionsCommunes& o) {
     app.add_option("--config", o.config,
                    "host settings file (default: $HELVO_CONFIG, else ./helvo.ini if present)")
         ->type_name("FILE");
@@ -196,8 +210,6 @@ void ajouterOptionsCommunes(CLI::App& app, OptionsCommunes& o) {
         ->check(CLI::IsMember({"fr", "en"}))
         ->type_name("LANG");
     app.add_option("--debug-log", o.debugLog, "write the debug log to FILE")->type_name("FILE");
-    app.add_option("LOGFILE", o.fichierJdd, "fault-log file (default: [Journal] Fichier)")
-        ->type_name("FILE");
 }
 
 void ajouterOptionsRun(CLI::App& app, OptionsCommunes& o) {
@@ -211,6 +223,9 @@ void ajouterOptionsRun(CLI::App& app, OptionsCommunes& o) {
         ->type_name("SCRIPT");
     app.add_option("--screens", o.screens, "write each screen awaiting a key to DIR/NNN.txt")
         ->type_name("DIR");
+    app.add_option("--previous", o.precedent,
+                   "an earlier read of the same vehicle's log: the menu offers the changes since")
+        ->type_name("FILE");
 }
 
 std::optional<int>& codeSortieCommande() {
@@ -232,12 +247,16 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
 
     if (!o.fichierJdd.empty())
         r.fichierJdd = o.fichierJdd;
+    if (!o.precedent.empty())
+        r.fichierPrecedent = o.precedent;
     if (!o.db.empty())
         r.baseDefauts = r.baseFullCan = r.baseThesau = o.db;
     if (!o.table.empty())
         r.nomTable = o.table;
     if (o.langue)
         r.langue = *o.langue;
+    else if (!r.langueLue)
+        r.langue = ReglagesHote::langueEnvironnement();
     if (!o.debugLog.empty())
         r.fichierDebug = o.debugLog;
     if (!o.trace.empty())
@@ -255,10 +274,13 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
     if (!verifierReglages(o, r, erreur))
         return kSortieInstallation;
     PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = r.ordreUnites;
-    if (!chargerDictionnaires(dossierPhrases(r), r.langue, erreur))
+    const std::string phrases = dossierPhrases(r);
+    if (!chargerDictionnaires(phrases, r.langue, erreur))
         return kSortieInstallation;
     // The library reads it later, in the middle of the run: a malformed file is reported now.
     if (!DebugINI().verifier(erreur))
+        return kSortieInstallation;
+    if (!verifierSortiesEntrees(o, r, config, phrases, erreur))
         return kSortieInstallation;
 
     if (r.fichierDebug.empty()) {
@@ -267,7 +289,9 @@ int appliquerOptions(const OptionsCommunes& o, std::string& erreur) {
         std::string chemin = cheminLocal(r.fichierDebug);
         auto sink = std::make_shared<FileDebugSink>(chemin);
         if (!sink->ok()) {
-            erreur = "cannot open the debug log " + chemin;
+            erreur =
+                "cannot open the debug log " + chemin + ": " +
+                (sink->erreur() == ELOOP ? "it is a symbolic link" : std::strerror(sink->erreur()));
             return kSortieInstallation;
         }
         DebugStream::setSink(sink);

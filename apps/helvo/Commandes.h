@@ -17,6 +17,7 @@ struct OptionsCommunes {
     std::optional<std::string> langue; // --lang fr|en
     std::string debugLog;              // --debug-log FILE
     std::string fichierJdd;            // LOGFILE
+    std::string precedent;             // --previous FILE: an earlier read to compare with
 
     // Options of the interactive run only.
     std::string zones[4]; // --zone1 .. --zone4 TEXT: the header zones
@@ -29,13 +30,16 @@ struct OptionsCommunes {
 constexpr int kSortieNormale = 0;
 constexpr int kSortieUsage = 2;
 constexpr int kSortieInstallation = 3;
-// The run went to its end but met a failure on the way (a database that could not be read).
+// The run went to its end but met a failure on the way (a trace that could not be written, a
+// database that could not be read), told after the screens.
 constexpr int kSortieEchecExecution = 4;
 
 // Adds --config, --fullcan, --vehicle, --assoc, --table, --db, --lang, --debug-log and the
 // LOGFILE argument.
 void ajouterOptionsCommunes(CLI::App& app, OptionsCommunes& options);
-// Adds --zone1 to --zone4, --trace, --keys and --screens.
+// The same options without LOGFILE.
+void ajouterOptionsReglages(CLI::App& app, OptionsCommunes& options);
+// Adds --zone1 to --zone4, --trace, --keys, --screens and --previous.
 void ajouterOptionsRun(CLI::App& app, OptionsCommunes& options);
 
 // Prepares the process for a command: reads the settings file, applies the command-line
@@ -50,7 +54,12 @@ int appliquerOptions(const OptionsCommunes& options, std::string& erreur);
 void enregistrerDump(CLI::App& app, OptionsCommunes& options);
 void enregistrerFleet(CLI::App& app, OptionsCommunes& options);
 void enregistrerMklog(CLI::App& app);
+void enregistrerCompare(CLI::App& app, OptionsCommunes& options);
 std::optional<int>& codeSortieCommande();
+
+// A CSV cell (RFC 4180): a text holding a comma, a quote or a line break is quoted, its quotes
+// doubled.
+std::string celluleCsv(const std::string& texte);
 
 // Runs the fault-log automaton on the terminal (or on the key script) with the options applied.
 int lancerAutomate(const OptionsCommunes& options);

@@ -26,7 +26,7 @@ bool imprimer(const JddObj& jdd, bool charge, bool fullCAN, Forme forme, std::st
     const EnTeteExport entete = EnTeteExport::de(jdd, charge);
     EcrivainEvenements ecrivain;
     SortieFlux sortie;
-    std::string& s = sortie.texte();
+    std::string s;
     switch (forme) {
     case Forme::texte:
     case Forme::resumeTexte: {
@@ -43,28 +43,20 @@ bool imprimer(const JddObj& jdd, bool charge, bool fullCAN, Forme forme, std::st
         s += "  events: ";
         ajouterNaturel(s, liste.size());
         s += '\n';
+        sortie.ajouter(s);
         if (forme == Forme::texte)
-            for (std::size_t i = 0; i < liste.size(); ++i) {
-                ecrivain.texte(s, i + 1, *liste[i], fullCAN);
-                sortie.apres();
-            }
+            for (std::size_t i = 0; i < liste.size(); ++i)
+                ecrivain.texte(sortie, i + 1, *liste[i], fullCAN);
         break;
     }
     case Forme::csv:
-        ecrivain.enteteCsv(s);
-        s += '\n';
-        for (const Evenement* e : liste) {
-            ecrivain.csv(s, *e);
-            s += '\n';
-            sortie.apres();
-        }
+        ecrivain.enteteCsv(sortie);
+        for (const Evenement* e : liste)
+            ecrivain.csv(sortie, *e);
         break;
     case Forme::ndjson:
-        for (const Evenement* e : liste) {
-            ecrivain.ndjson(s, {}, entete, *e);
-            s += '\n';
-            sortie.apres();
-        }
+        for (const Evenement* e : liste)
+            ecrivain.ndjson(sortie, {}, entete, *e);
         break;
     case Forme::json:
     case Forme::resume:
@@ -79,18 +71,23 @@ bool imprimer(const JddObj& jdd, bool charge, bool fullCAN, Forme forme, std::st
         if (forme == Forme::resume) {
             s += ",\n  \"nbEvenements\": ";
             ajouterNaturel(s, liste.size());
-        } else if (liste.empty()) {
-            s += ",\n  \"evenements\": []";
-        } else {
-            s += ",\n  \"evenements\": [";
-            for (std::size_t i = 0; i < liste.size(); ++i) {
-                s += i == 0 ? "\n" : ",\n";
-                ecrivain.json(s, *liste[i]);
-                sortie.apres();
-            }
-            s += "\n  ]";
+            s += "\n}\n";
+            sortie.ajouter(s);
+            break;
         }
-        s += "\n}\n";
+        if (liste.empty()) {
+            s += ",\n  \"evenements\": []\n}\n";
+            sortie.ajouter(s);
+            break;
+        }
+        s += ",\n  \"evenements\": [\n";
+        sortie.ajouter(s);
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            if (i > 0)
+                sortie.ajouter(",\n");
+            ecrivain.json(sortie, *liste[i]);
+        }
+        sortie.ajouter("\n  ]\n}\n");
         break;
     }
     if (!sortie.vider()) {
@@ -114,6 +111,10 @@ int executerDump(const OptionsCommunes& options, Forme forme) {
     // The layout the journal read, as it chooses it.
     const bool fullCAN = r.fullCAN && !r.nomVehicule.empty();
     const bool imprime = imprimer(jdd, charge, fullCAN, forme, erreur);
+    // A database that failed is told below, in its own words.
+    if (const std::string raison = jdd.texteEchec();
+        !raison.empty() && jdd.causeEchec() != JddObj::ECHEC_BASE)
+        std::cerr << "helvo: " << raison << "\n";
     if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty())
         std::cerr << "helvo: " << echec << "\n";
     if (!imprime) {
@@ -124,6 +125,13 @@ int executerDump(const OptionsCommunes& options, Forme forme) {
 }
 
 } // namespace
+
+std::string celluleCsv(const std::string& texte) {
+    std::string cellule(2 * texte.size() + 2, '\0');
+    cellule.resize(
+        static_cast<std::size_t>(ecrireCelluleCsv(cellule.data(), texte) - cellule.data()));
+    return cellule;
+}
 
 void enregistrerDump(CLI::App& app, OptionsCommunes& options) {
     CLI::App* dump = app.add_subcommand(

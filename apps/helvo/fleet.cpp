@@ -110,10 +110,8 @@ int executerFlotte(const OptionsCommunes& options, const OptionsFlotte& o) {
         [&](std::size_t index, ResultatJournal&& resultat) {
             if (!resultat.charge)
                 std::cerr << "helvo: " << journaux[index] << ": " << resultat.erreur << "\n";
-            if (evenements) {
-                evenements->texte() += resultat.evenements;
-                evenements->apres();
-            }
+            if (evenements)
+                evenements->ajouter(resultat.evenements);
             bilan.ajouter(journaux[index], resultat);
         },
         erreur);
@@ -132,10 +130,12 @@ int executerFlotte(const OptionsCommunes& options, const OptionsFlotte& o) {
             code = 1;
         }
     }
+    std::string tables;
+    bilan.ecrire(tables, o.csv    ? BilanFlotte::Forme::csv
+                         : o.json ? BilanFlotte::Forme::json
+                                  : BilanFlotte::Forme::table);
     SortieFlux sortie;
-    bilan.ecrire(sortie.texte(), o.csv    ? BilanFlotte::Forme::csv
-                                 : o.json ? BilanFlotte::Forme::json
-                                          : BilanFlotte::Forme::table);
+    sortie.ajouter(tables);
     if (!sortie.vider()) {
         std::cerr << "helvo: cannot write the output: " << sortie.erreur() << "\n";
         return 1;

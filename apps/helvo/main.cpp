@@ -1,13 +1,33 @@
 // helvo: the host program of the fault-log feature.
 #include "Commandes.h"
 
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifndef HELVO_VERSION
 #define HELVO_VERSION "0"
 #endif
 
+namespace {
+
+// A program started with standard input, output or error closed would hand that number to the
+// first file it opens (the debug log, a database), and what is printed for the user would land
+// in that file. /dev/null takes each closed one first.
+void ouvrirFluxStandard() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        // The lower numbers are open by now, so /dev/null gets this one.
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    ouvrirFluxStandard();
     CLI::App app{"Fault log of the body computer: decode, label and browse it.", "helvo"};
     app.set_version_flag("--version", std::string("helvo ") + HELVO_VERSION);
     app.require_subcommand(0, 1);
@@ -21,6 +41,7 @@ int main(int argc, char** argv) {
     enregistrerDump(app, options);
     enregistrerFleet(app, options);
     enregistrerMklog(app);
+    enregistrerCompare(app, options);
 
     try {
         app.parse(argc, argv);

@@ -1,10 +1,12 @@
 #include "Commandes.h"
 
 #include <debugout/DebugStream.h>
+#include <debugout/EchecsExecution.h>
 #include <helvo/AutomateJdd.h>
 #include <screenbase/FenetreHote.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <term/SessionTerminal.h>
+#include <term/SignauxTerminal.h>
 #include <tracerec/TraceRecorder.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/ReglagesHote.h>
@@ -36,12 +38,16 @@ int lancerAutomate(const OptionsCommunes& options) {
     const ReglagesHote& r = ReglagesHote::instance();
     TraceRecorder::instance().fichier(r.fichierTrace.empty() ? std::string()
                                                              : cheminLocal(r.fichierTrace));
+    TraceRecorder::instance().garder(static_cast<std::size_t>(r.tracesGardees));
 
     std::string erreur;
     SessionTerminal& session = SessionTerminal::instance();
-    bool demarre = options.keys.empty()
-                       ? session.demarrerNcurses(erreur)
-                       : session.demarrerScript(options.keys, options.screens, erreur);
+    // A scripted run may take hundreds of thousands of keys: its screens go to the folder as
+    // they are shown, and none is kept in memory.
+    const bool garderEcrans = false;
+    bool demarre = options.keys.empty() ? session.demarrerNcurses(erreur)
+                                        : session.demarrerScript(options.keys, options.screens,
+                                                                 erreur, 24, 80, garderEcrans);
     if (!demarre) {
         std::fprintf(stderr, "helvo: %s\n", erreur.c_str());
         return options.keys.empty() ? kSortieInstallation : kSortieUsage;
@@ -63,10 +69,13 @@ int lancerAutomate(const OptionsCommunes& options) {
     DebugStream::acqFlux() << "helvo : fin de la fonctionnalité, code " << resultat << std::endl;
     DebugStream::flush();
     // A failure met during the run is told once the screens are closed.
-    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty()) {
-        std::fprintf(stderr, "helvo: %s\n", echec.c_str());
-        return kSortieEchecExecution;
-    }
-    // Whichever key ended the run, the run went well.
-    return kSortieNormale;
+    EchecsExecution& echecs = EchecsExecution::instance();
+    if (const std::string& echec = ConnexionSqlite::derniereErreur(); !echec.empty())
+        echecs.signaler(echec);
+    echecs.ecrire(stderr);
+    // A run ended by a signal tells it as the shells do.
+    if (int signal = SignauxTerminal::signalQuitter(); signal != 0)
+        return 128 + signal;
+    // Whichever key ended the run, the run went well unless something failed on the way.
+    return echecs.vide() ? kSortieNormale : kSortieEchecExecution;
 }

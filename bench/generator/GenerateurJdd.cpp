@@ -51,6 +51,8 @@ struct DefautFullCan {
     std::uint16_t code;
     std::uint8_t octetUCE;
     std::size_t uniteLibelle; // index in kUnites of the unit whose table row labels it
+    // The snapshot variables the unit logs with every occurrence of the fault, in order.
+    std::vector<std::uint8_t> typesVA;
 };
 
 std::vector<DefautClassique> defautsClassiques(const ParametresGenerateur& p) {
@@ -92,6 +94,14 @@ std::vector<DefautFullCan> defautsFullCan(const ParametresGenerateur& p) {
         if (unite == 0 && h.reel() < p.partSatellites)
             d.uniteLibelle = 1 + h.entier(kNbUnites - 1);
         defauts.push_back(d);
+    }
+    // A unit captures the same variables each time it logs one fault; drawn apart from the
+    // faults themselves so that the codes and their units do not depend on it.
+    Hasard t(p.graine ^ 0x7A5E5u);
+    for (DefautFullCan& d : defauts) {
+        const unsigned n = t.entier(9);
+        for (unsigned i = 0; i < n; ++i)
+            d.typesVA.push_back(static_cast<std::uint8_t>(1 + t.entier(16)));
     }
     return defauts;
 }
@@ -159,11 +169,10 @@ std::vector<ValeurEcrite> contexteClassique(Hasard& h, char groupe) {
     return v;
 }
 
-std::vector<ValeurEcrite> contexteFullCan(Hasard& h) {
+// The values of one occurrence, for the variables of its fault.
+std::vector<ValeurEcrite> contexteFullCan(Hasard& h, const std::vector<std::uint8_t>& types) {
     std::vector<ValeurEcrite> v;
-    const unsigned n = h.entier(9);
-    for (unsigned i = 0; i < n; ++i) {
-        auto type = static_cast<std::uint8_t>(1 + h.entier(16));
+    for (const std::uint8_t type : types) {
         if (type == 1 || (type >= 3 && type <= 5))
             v.push_back(valeur(type, flottant(static_cast<float>(h.entre(-20, 120)))));
         else if (type == 8)
@@ -289,7 +298,7 @@ DescriptionJdd genererJdd(const ParametresGenerateur& p) {
             e.genre = h.reel() < 0.6 ? 0 : 1;
             km += h.entier(40);
             e.km = km;
-            e.valeurs = contexteFullCan(h);
+            e.valeurs = contexteFullCan(h, f.typesVA);
             d.enregistrements.push_back(std::move(e));
         }
     } else {

@@ -117,6 +117,17 @@ void DebugStream::flushFromSignal() {
         e.sink->flushFromSignal();
 }
 
+void DebugStream::reinitialiser() {
+    EtatFlux& e = etat();
+    std::lock_guard lock(e.mutex);
+    if (e.sink)
+        e.sink->flush();
+    e.sink.reset();
+    e.enAttente.clear();
+    e.configure = false;
+    s_actif = true;
+}
+
 DebugCapture::DebugCapture()
     : m_sink(std::make_shared<MemoryDebugSink>()), m_precedent(DebugStream::sink()),
       m_etaitActif(DebugStream::actif()) {

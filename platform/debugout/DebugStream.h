@@ -122,6 +122,9 @@ public:
     static void flush();
     // Flushes the sink from a fatal-signal handler.
     static void flushFromSignal();
+    // Back to the state of a process that has just started: no sink, nothing held back, lines
+    // held back again until a sink is set. For programs that run many test cases in one process.
+    static void reinitialiser();
 
 private:
     friend class DebugLine;

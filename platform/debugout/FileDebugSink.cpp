@@ -1,5 +1,6 @@
 #include <debugout/FileDebugSink.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,8 +21,11 @@ void toutEcrire(int fd, const char* data, std::size_t n) {
 
 FileDebugSink::FileDebugSink(const std::string& path, bool append)
     : m_buffer(new char[kBufferSize]) {
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    // A link planted at the log's name would have the log written over the link's target.
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
     m_fd = ::open(path.c_str(), flags, 0644);
+    if (m_fd < 0)
+        m_erreur = errno;
 }
 
 FileDebugSink::~FileDebugSink() {

@@ -63,10 +63,11 @@ private:
     StringVector m_disparition2;
     StringVector m_valeurFixe;
     StringVector m_valeurCtx;
-    unsigned long m_kmPremiereApparition = 0;
-    unsigned long m_kmPremiereDisparition = 0;
-    unsigned long m_kmDerniereApparition = 0;
-    unsigned long m_kmDerniereDisparition = 0;
+    // All bits set, as a mileage not captured: no appearance or disappearance was found.
+    unsigned long m_kmPremiereApparition = 0xFFFFFFFFul;
+    unsigned long m_kmPremiereDisparition = 0xFFFFFFFFul;
+    unsigned long m_kmDerniereApparition = 0xFFFFFFFFul;
+    unsigned long m_kmDerniereDisparition = 0xFFFFFFFFul;
     unsigned int m_nbApparition = 0;
     int m_modeAffichageFullCan = MODE_FULLCAN_AUCUN;
     // -1: no load-shedding level known.

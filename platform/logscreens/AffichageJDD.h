@@ -45,6 +45,9 @@ public:
     bool estApparu() const { return m_estApparu; }
     bool aDisparu() const { return m_aDisparu; }
     bool defautPermanent() const { return m_defautPermanent; }
+    // The block of fields this row shares with the other rows of its fault (null: none yet).
+    // Rows with the same block show the same fault, code, unit and label.
+    const void* blocPartage() const { return m_fiche.get(); }
 
 protected:
     // The fields of a row that the rows of one fault have in common; the FullCAN row's are here

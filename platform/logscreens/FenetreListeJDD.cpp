@@ -42,11 +42,16 @@ std::string FenetreListeJDD::nombre(unsigned long valeur) {
 }
 
 std::string FenetreListeJDD::kilometrage(unsigned long km, bool present) {
-    return present ? std::to_string(km) : std::string("-");
+    // All bits set: the mileage was not captured.
+    return present && km != kKmNonReleve ? std::to_string(km) : std::string(kSansValeur);
 }
 
 std::vector<C_RTWndBase::ToucheFenetre> FenetreListeJDD::touchesFenetre() const {
     return {{VK_F1, mot(91005)}, {VK_F6, mot(91006)}, {VK_F7, mot(91003)}, {VK_F9, mot(91008)}};
+}
+
+std::vector<EcranCadre::EntreeBarre> FenetreListeJDD::touchesSansBarre() const {
+    return {touchesDeplacement(91063)};
 }
 
 int FenetreListeJDD::lignesVisibles() const {
@@ -89,13 +94,18 @@ void FenetreListeJDD::dessinerCorps(Peintre& corps) {
     // Line 0: the vehicle's mileage and whether the log is full.
     int x = 1;
     if (m_kmDonne)
-        x = corps.texte(0, x, mot(91018) + " " + nombre(m_kmCourant) + " " + mot(91043)) + 4;
+        x = corps.texte(0, x,
+                        mot(91018) + " " +
+                            (m_kmCourant == kKmNonReleve
+                                 ? mot(8874)
+                                 : nombre(m_kmCourant) + " " + mot(91043))) +
+            4;
     if (m_pleinDonne)
         corps.texte(0, x, mot(91019) + " " + (m_plein ? mot(91020) : mot(91021)),
                     m_plein ? StyleCellule::avec(StyleCellule::GRAS) : StyleCellule{});
 
     // Columns: fixed widths, the flexible one takes the rest.
-    std::vector<Colonne> cols = colonnes();
+    std::vector<Colonne> cols = colonnes(corps.largeur());
     int fixe = 2;
     for (const Colonne& c : cols)
         fixe += c.largeur + 1;

@@ -34,19 +34,25 @@ protected:
         int largeur;    // 0: takes the room left
         int alignement; // -1 left, 0 centre, 1 right
     };
-    virtual std::vector<Colonne> colonnes() const = 0;
+    // The columns for a body of that width.
+    virtual std::vector<Colonne> colonnes(int largeurCorps) const = 0;
     virtual std::vector<std::string> cellules(int ligne) const = 0;
     // To call after rows were added.
     void lignesAjoutees();
 
     std::vector<ToucheFenetre> touchesFenetre() const override;
+    std::vector<EntreeBarre> touchesSansBarre() const override;
     bool toucheInterne(WPARAM vk) override;
     void dessinerCorps(Peintre& corps) override;
 
     // Dictionary words of the lists.
     static std::string mot(long numero);
     static std::string nombre(unsigned long valeur);
+    // The mileage of a cell, or a dash when there is none or it was not captured.
     static std::string kilometrage(unsigned long km, bool present);
+    static constexpr unsigned long kKmNonReleve = 0xFFFFFFFFul;
+    // A cell without a value.
+    static constexpr const char* kSansValeur = "\xE2\x80\x93";
 
 private:
     int lignesVisibles() const;

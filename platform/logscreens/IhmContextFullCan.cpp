@@ -6,7 +6,8 @@ std::vector<TJDD_CA::LigneCorps> IhmContextFullCan::lignesCorps(int largeur) con
     std::vector<LigneCorps> lignes;
     const AffichageContexte& d = donnees();
     if (d.valeurFixe().empty() && d.libellesContexte().empty() && !d.libelleDefaut().empty())
-        lignes.push_back({{1, 0, mot(91034) + " " + d.libelleDefaut(), StyleCellule::GRAS}});
+        lignes.push_back(
+            {{1, 0, mot(91034) + " " + texteValeur(d.libelleDefaut()), StyleCellule::GRAS}});
     ajouterTableau(lignes, largeur, {}, {&d.libellesContexte(), &d.valeurFixe()});
     auto titreSection = [&](long phrase) {
         lignes.push_back({});
@@ -16,18 +17,21 @@ std::vector<TJDD_CA::LigneCorps> IhmContextFullCan::lignesCorps(int largeur) con
     case AffichageContexte::MODE_FULLCAN_SANS_VA:
     case AffichageContexte::MODE_FULLCAN_MINMAX_SANS_VA:
         break;
-    case AffichageContexte::MODE_FULLCAN_AVEC_VA:
-        if (!d.libellesContexte2().empty() || !d.valeurCtx().empty()) {
-            titreSection(91042);
-            ajouterTableau(lignes, largeur, {}, {&d.libellesContexte2(), &d.valeurCtx()});
-        }
+    case AffichageContexte::MODE_FULLCAN_AVEC_VA: {
+        titreSection(91042);
+        const std::size_t avant = lignes.size();
+        ajouterTableau(lignes, largeur, {}, {&d.libellesContexte2(), &d.valeurCtx()});
+        if (lignes.size() == avant)
+            lignes.push_back({{1, 0, mot(91070)}});
         break;
+    }
     case AffichageContexte::MODE_FULLCAN_MINMAX_AVEC_VA:
-        if (!d.libellesContexte2().empty()) {
-            titreSection(91042);
+        titreSection(91042);
+        if (!d.libellesContexte2().empty())
             ajouterTableau(lignes, largeur, {mot(91013), mot(91035), mot(91036)},
                            {&d.libellesContexte2(), &d.apparition(), &d.disparition()});
-        }
+        else
+            lignes.push_back({{1, 0, mot(91070)}});
         break;
     default:
         if (!d.libellesContexte2().empty()) {

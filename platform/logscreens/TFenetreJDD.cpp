@@ -45,7 +45,7 @@ std::string TFenetreJDD::codeUCE() const {
     return l ? l->codeUCE() : std::string();
 }
 
-std::vector<FenetreListeJDD::Colonne> TFenetreJDD::colonnes() const {
+std::vector<FenetreListeJDD::Colonne> TFenetreJDD::colonnes(int) const {
     std::vector<Colonne> c = {{mot(91011), 4, 1},
                               {mot(91012), 5, 1},
                               {mot(91013), 0, -1},

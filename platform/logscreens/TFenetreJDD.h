@@ -31,7 +31,7 @@ public:
     std::string codeUCE() const;
 
 protected:
-    std::vector<Colonne> colonnes() const override;
+    std::vector<Colonne> colonnes(int largeurCorps) const override;
     std::vector<std::string> cellules(int ligne) const override;
 
 private:

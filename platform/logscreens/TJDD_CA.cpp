@@ -1,6 +1,7 @@
 #include <logscreens/TJDD_CA.h>
 
 #include <phrasebook/CThesauRes.h>
+#include <screenbase/TexteEcran.h>
 #include <term/Utf8.h>
 
 #include <algorithm>
@@ -27,6 +28,13 @@ std::string TJDD_CA::mot(long numero) {
     return CThesauRes(numero, "DIAGPH").GetText();
 }
 
+std::string TJDD_CA::texteKm(unsigned long km) {
+    // All bits set: not captured, or no such appearance or disappearance.
+    if (km == 0xFFFFFFFFul)
+        return mot(8874);
+    return std::to_string(km) + " " + mot(91043);
+}
+
 std::vector<C_RTWndBase::ToucheFenetre> TJDD_CA::touchesFenetre() const {
     std::vector<ToucheFenetre> t;
     if (m_f6)
@@ -34,6 +42,10 @@ std::vector<C_RTWndBase::ToucheFenetre> TJDD_CA::touchesFenetre() const {
     t.push_back({VK_F7, mot(91003)});
     t.push_back({VK_F9, mot(91004)});
     return t;
+}
+
+std::vector<EcranCadre::EntreeBarre> TJDD_CA::touchesSansBarre() const {
+    return {touchesDeplacement(91064)};
 }
 
 void TJDD_CA::ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
@@ -78,17 +90,30 @@ void TJDD_CA::ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
     }
     for (std::size_t i : rangees) {
         LigneCorps l;
-        for (std::size_t k = 0; k < colonnes.size(); ++k)
-            l.push_back({colonne(static_cast<int>(k)), k == 0 ? largeurLibelle : largeurValeur,
-                         valeur(colonnes[k], i)});
+        for (std::size_t k = 0; k < colonnes.size(); ++k) {
+            std::string texte = valeur(colonnes[k], i);
+            if (k > 0)
+                texte = texte.find_first_not_of(' ') == std::string::npos ? kSansValeur
+                                                                          : texteValeur(texte);
+            l.push_back(
+                {colonne(static_cast<int>(k)), k == 0 ? largeurLibelle : largeurValeur, texte});
+        }
         lignes.push_back(l);
     }
+}
+
+std::string TJDD_CA::texteValeur(const std::string& valeur) {
+    // The value column is aligned already: the blank that leads a built text goes.
+    const std::size_t debut = valeur.find_first_not_of(' ');
+    return TexteEcran::valeur(debut == std::string::npos ? std::string_view()
+                                                         : std::string_view(valeur).substr(debut));
 }
 
 std::vector<TJDD_CA::LigneCorps> TJDD_CA::lignesCorps(int largeur) const {
     std::vector<LigneCorps> lignes;
     const AffichageContexte& d = m_donnees;
-    lignes.push_back({{1, 0, mot(91034) + " " + d.libelleDefaut(), StyleCellule::GRAS}});
+    lignes.push_back(
+        {{1, 0, mot(91034) + " " + texteValeur(d.libelleDefaut()), StyleCellule::GRAS}});
     lignes.push_back({});
     const std::vector<std::string> entetes = {mot(91013), mot(91035), mot(91036)};
     ajouterTableau(lignes, largeur, entetes,
@@ -102,7 +127,7 @@ std::vector<TJDD_CA::LigneCorps> TJDD_CA::lignesCorps(int largeur) const {
     }
     (void)avant;
     if (m_afficheKm) {
-        auto km = [this](unsigned long v) { return std::to_string(v) + " " + mot(91043); };
+        auto km = [](unsigned long v) { return texteKm(v); };
         const int moitie = largeur / 2;
         lignes.push_back({});
         lignes.push_back({{1, moitie - 2, mot(91037) + " " + km(d.kmPremiereApparition())},

@@ -42,13 +42,20 @@ protected:
     // The body as lines, for a width.
     virtual std::vector<LigneCorps> lignesCorps(int largeur) const;
 
-    // A table of a label column and value columns; rows with nothing at all are left out.
+    // A table of a label column and value columns; rows with nothing at all are left out, and an
+    // empty value in a row that is shown reads as a dash.
     static void ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
                                const std::vector<std::string>& entetes,
                                const std::vector<const StringVector*>& colonnes);
     static std::string mot(long numero);
+    // A value as the screen shows it: the language's decimal separator and colon spacing.
+    static std::string texteValeur(const std::string& valeur);
+    // A mileage with its unit, or the text of a value not available for one not captured.
+    static std::string texteKm(unsigned long km);
+    static constexpr const char* kSansValeur = "\xE2\x80\x93";
 
     std::vector<ToucheFenetre> touchesFenetre() const override;
+    std::vector<EntreeBarre> touchesSansBarre() const override;
     bool toucheInterne(WPARAM vk) override;
     void dessinerCorps(Peintre& corps) override;
 

@@ -50,15 +50,24 @@ int Notification::attendreTouche() {
 void Notification::dessinerCorps(Peintre& corps) {
     const int largeur = std::max(10, std::min(corps.largeur() - 4, 72));
     std::vector<std::string> lignes;
-    std::string texte = utf8::sansControles(m_texte);
-    while (!texte.empty()) {
-        std::string reste;
-        std::string ligne = utf8::couperEnLignes(texte, largeur, &reste);
-        lignes.push_back(ligne);
-        if (reste.size() >= texte.size())
-            break;
-        std::size_t debut = reste.find_first_not_of(' ');
-        texte = debut == std::string::npos ? std::string() : reste.substr(debut);
+    // Each line of the message is a paragraph of its own, folded to the width.
+    std::size_t debutParagraphe = 0;
+    while (debutParagraphe <= m_texte.size()) {
+        std::size_t fin = m_texte.find('\n', debutParagraphe);
+        if (fin == std::string::npos)
+            fin = m_texte.size();
+        std::string texte =
+            utf8::sansControles(m_texte.substr(debutParagraphe, fin - debutParagraphe));
+        debutParagraphe = fin + 1;
+        while (!texte.empty()) {
+            std::string reste;
+            std::string ligne = utf8::couperEnLignes(texte, largeur, &reste);
+            lignes.push_back(ligne);
+            if (reste.size() >= texte.size())
+                break;
+            std::size_t debut = reste.find_first_not_of(' ');
+            texte = debut == std::string::npos ? std::string() : reste.substr(debut);
+        }
     }
     int y = std::max(0, (corps.hauteur() - static_cast<int>(lignes.size())) / 2);
     for (const std::string& l : lignes)

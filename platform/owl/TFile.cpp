@@ -1,11 +1,11 @@
 #include <owl/TFile.h>
 
+#include <utilkit/FichierLecture.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,19 +26,12 @@ bool TFile::Open(const std::string& nom, unsigned mode) {
     Close();
     if (mode != ReadOnly || nom.empty())
         return false;
-    int fd;
-    do {
-        fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
     // A directory opens for reading on Linux but is not a file; a fifo or a device would block
     // or never end, which no fault log does.
-    struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        ::close(fd);
+    FichierLecture fichier(nom);
+    if (!fichier.ouvert())
         return false;
-    }
+    int fd = fichier.liberer();
     if (!m_tampon)
         m_tampon = std::make_unique<unsigned char[]>(kTailleTampon);
     m_fd = fd;

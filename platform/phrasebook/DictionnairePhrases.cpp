@@ -1,10 +1,12 @@
 #include <phrasebook/DictionnairePhrases.h>
 
+#include <utilkit/FichierLecture.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -65,11 +67,14 @@ std::string lieu(const std::string& chemin, std::size_t ligne) {
 
 bool DictionnairePhrases::lireFichier(const std::string& chemin, const std::string& nom,
                                       Phrases& phrases, Origines& origines, std::string& erreur) {
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in) {
-        erreur = "cannot read phrase dictionary " + chemin;
+    FichierLecture fichier(chemin);
+    std::string texte;
+    if (!fichier.ouvert() || !fichier.lireTout(texte)) {
+        erreur = "cannot read phrase dictionary " + chemin +
+                 (fichier.ouvert() ? std::string() : ": it " + fichier.raison());
         return false;
     }
+    std::istringstream in(std::move(texte));
     std::string ligne;
     std::size_t numeroLigne = 0;
     while (std::getline(in, ligne)) {
@@ -101,10 +106,6 @@ bool DictionnairePhrases::lireFichier(const std::string& chemin, const std::stri
             return false;
         }
         phrases.emplace(numero, ligne.substr(tab + 1));
-    }
-    if (in.bad()) {
-        erreur = "read error in phrase dictionary " + chemin;
-        return false;
     }
     return true;
 }

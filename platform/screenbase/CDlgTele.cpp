@@ -118,8 +118,10 @@ int CDlgTele::ajouterLigne(std::unique_ptr<CTeleCtrl> ligne) {
         SCREENBASE_GlobalExternalData::gObj().nbLignesMaxDialogue)
         return 0;
     m_lignes.push_back(std::move(ligne));
-    if (m_selection < 0 && m_lignes.back()->IsSelectable())
+    if (m_selection < 0 && m_lignes.back()->IsSelectable()) {
         m_selection = static_cast<int>(m_lignes.size()) - 1;
+        m_lignes.back()->choisirTout();
+    }
     invalider();
     return 1;
 }
@@ -170,7 +172,10 @@ bool CDlgTele::selectionnable(int ligne) const {
 void CDlgTele::SetSelIndex(int ligne, bool) {
     if (m_lignes.empty())
         return;
+    const int avant = m_selection;
     m_selection = std::clamp(ligne, 0, static_cast<int>(m_lignes.size()) - 1);
+    if (m_selection != avant)
+        m_lignes[static_cast<std::size_t>(m_selection)]->choisirTout();
     invalider();
 }
 
@@ -288,6 +293,23 @@ std::vector<EcranCadre::EntreeBarre> CDlgTele::barreTouches() const {
     return barre;
 }
 
+std::vector<EcranCadre::EntreeBarre> CDlgTele::touchesSansBarre() const {
+    std::vector<EntreeBarre> touches;
+    bool choix = false;
+    bool saisie = false;
+    for (int i = 0; i < static_cast<int>(m_lignes.size()); ++i) {
+        choix = choix || selectionnable(i);
+        saisie = saisie || (m_lignes[static_cast<std::size_t>(i)]->IsEditLine() &&
+                            m_lignes[static_cast<std::size_t>(i)]->IsSelectable());
+    }
+    if (choix)
+        touches.push_back(touchesDeplacement(91065));
+    if (saisie)
+        touches.push_back(
+            {CThesauRes(91066, "DIAGPH").GetText(), CThesauRes(91067, "DIAGPH").GetText()});
+    return touches;
+}
+
 void CDlgTele::dessinerCorps(Peintre& corps) {
     const bool couleurs = corps.couleurs();
     const int n = static_cast<int>(m_lignes.size());
@@ -337,6 +359,12 @@ void CDlgTele::dessinerCorps(Peintre& corps) {
             int largeur = std::max(l.GetEditWidth(), static_cast<int>(l.GetEditText().size()));
             std::string champ = "[" + utf8::ajuster(l.GetEditText(), largeur) + "]";
             corps.texte(y, x, champ, droite);
+            if (courante && l.toutChoisi()) {
+                StyleCellule choisi = droite;
+                choisi.attributs ^= StyleCellule::INVERSE;
+                choisi.attributs |= StyleCellule::SOULIGNE;
+                corps.texte(y, x + 1, l.GetEditText(), choisi);
+            }
             if (courante) {
                 int colonne = x + 1 + l.GetCaretPos();
                 corps.curseur(y, colonne);
@@ -410,9 +438,12 @@ void CDlgTele::toucheRecue(WPARAM vk) {
         }
         return;
     }
-    // A dialog whose lines can none be chosen keeps no current line.
-    if (selectionnable(modele.selection()))
+    // A dialog whose lines can none be chosen keeps no current line. An edit line entered
+    // offers its whole value for replacement.
+    if (selectionnable(modele.selection()) && modele.selection() != m_selection) {
         m_selection = modele.selection();
+        m_lignes[static_cast<std::size_t>(m_selection)]->choisirTout();
+    }
 }
 
 std::string CDlgTele::texteAide() const {

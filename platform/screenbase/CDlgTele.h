@@ -121,6 +121,7 @@ public:
 
 protected:
     std::vector<EntreeBarre> barreTouches() const override;
+    std::vector<EntreeBarre> touchesSansBarre() const override;
     void dessinerCorps(Peintre& corps) override;
     void toucheRecue(WPARAM vk) override;
     // The current line's own help when it has one, else the dialog's.

@@ -33,6 +33,7 @@ void CTeleCtrl::SetLeftText(const std::string& texte) {
 
 void CTeleCtrl::SetRightText(const std::string& texte) {
     m_droite = texte;
+    m_toutChoisi = false;
     if (IsEditLine())
         m_curseur = std::min(m_curseur, static_cast<int>(m_droite.size()));
     aRedessiner();
@@ -53,9 +54,31 @@ void CTeleCtrl::SetCaretPos(int position) {
     aRedessiner();
 }
 
+void CTeleCtrl::renoncerChoix() {
+    if (m_toutChoisi) {
+        m_toutChoisi = false;
+        aRedessiner();
+    }
+}
+
+void CTeleCtrl::choisirTout() {
+    if (!IsEditLine() || m_droite.empty())
+        return;
+    m_toutChoisi = true;
+    aRedessiner();
+}
+
 bool CTeleCtrl::insererChiffre(char chiffre) {
-    if (!IsEditLine() || chiffre < '0' || chiffre > '9' ||
-        static_cast<int>(m_droite.size()) >= m_largeur)
+    if (!IsEditLine() || chiffre < '0' || chiffre > '9')
+        return false;
+    if (m_toutChoisi) {
+        m_toutChoisi = false;
+        m_droite.assign(1, chiffre);
+        m_curseur = 1;
+        aRedessiner();
+        return true;
+    }
+    if (static_cast<int>(m_droite.size()) >= std::max(m_largeur, kChiffresMax))
         return false;
     m_droite.insert(static_cast<std::size_t>(m_curseur), 1, chiffre);
     ++m_curseur;
@@ -64,6 +87,7 @@ bool CTeleCtrl::insererChiffre(char chiffre) {
 }
 
 bool CTeleCtrl::effacerAvant() {
+    renoncerChoix();
     if (!IsEditLine() || m_curseur == 0)
         return false;
     m_droite.erase(static_cast<std::size_t>(m_curseur - 1), 1);
@@ -73,6 +97,7 @@ bool CTeleCtrl::effacerAvant() {
 }
 
 bool CTeleCtrl::effacerApres() {
+    renoncerChoix();
     if (!IsEditLine() || m_curseur >= static_cast<int>(m_droite.size()))
         return false;
     m_droite.erase(static_cast<std::size_t>(m_curseur), 1);
@@ -81,6 +106,7 @@ bool CTeleCtrl::effacerApres() {
 }
 
 bool CTeleCtrl::curseurGauche() {
+    renoncerChoix();
     if (!IsEditLine() || m_curseur == 0)
         return false;
     --m_curseur;
@@ -89,6 +115,7 @@ bool CTeleCtrl::curseurGauche() {
 }
 
 bool CTeleCtrl::curseurDroite() {
+    renoncerChoix();
     if (!IsEditLine() || m_curseur >= static_cast<int>(m_droite.size()))
         return false;
     ++m_curseur;

@@ -56,6 +56,13 @@ public:
     int GetCaretPos() const { return m_curseur; }
     void SetCaretPos(int position);
 
+    // An edit line takes at least as many digits as the largest 32-bit number has, whatever
+    // room it shows.
+    static constexpr int kChiffresMax = 10;
+    // The whole value chosen, as an edit line is when it becomes the current line: the next
+    // digit replaces it; any other editing key or a new text clears the choice.
+    void choisirTout();
+    bool toutChoisi() const { return m_toutChoisi; }
     // Editing keys of an edit line; false when the key changed nothing.
     bool insererChiffre(char chiffre);
     bool effacerAvant();
@@ -67,6 +74,8 @@ public:
     const TSize& tailleDroite() const { return m_tailleDroite; }
 
 private:
+    void renoncerChoix();
+
     Genre m_genre;
     std::string m_gauche;
     std::string m_droite;
@@ -77,4 +86,5 @@ private:
     bool m_selectionnable = true;
     int m_largeur = 0;
     int m_curseur = 0;
+    bool m_toutChoisi = false;
 };

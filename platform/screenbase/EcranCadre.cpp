@@ -172,6 +172,81 @@ void EcranCadre::dessiner(Terminal& terminal) {
         if (colonne + 3 + l <= w)
             ecran.texte(h - 1, w - l, aide, StyleCellule::avec(StyleCellule::ATTENUE));
     }
+    if (m_boiteAide)
+        dessinerAide(terminal);
+}
+
+EcranCadre::EntreeBarre EcranCadre::touchesDeplacement(long phraseAction) {
+    return {CThesauRes(91061, "DIAGPH").GetText(), CThesauRes(phraseAction, "DIAGPH").GetText()};
+}
+
+void EcranCadre::dessinerAide(Terminal& terminal) {
+    // One line a key: its name, then what it does. The keys of the bar have short names that
+    // make the column; a longer name (the moves) has the text on the line below.
+    struct Ligne {
+        std::string touche;
+        std::string texte;
+    };
+    std::vector<Ligne> lignes;
+    int largeurTouche = 0;
+    const std::vector<EntreeBarre> barre = barreTouches();
+    for (const EntreeBarre& e : barre)
+        largeurTouche = std::max(largeurTouche, utf8::largeurTexte(e.touche));
+    for (const EntreeBarre& e : barre)
+        lignes.push_back({e.touche, e.libelle});
+    for (const EntreeBarre& e : touchesSansBarre()) {
+        if (utf8::largeurTexte(e.touche) <= largeurTouche) {
+            lignes.push_back({e.touche, e.libelle});
+        } else {
+            lignes.push_back({e.touche, ""});
+            lignes.push_back({"", e.libelle});
+        }
+    }
+    const std::string titre = CThesauRes(91060, "DIAGPH").GetText();
+    const std::string fermer = CThesauRes(91062, "DIAGPH").GetText();
+    int largeurTexte = std::max(utf8::largeurTexte(titre), utf8::largeurTexte(fermer));
+    for (const Ligne& l : lignes)
+        largeurTexte = std::max(largeurTexte,
+                                l.texte.empty() ? utf8::largeurTexte(l.touche)
+                                                : largeurTouche + 2 + utf8::largeurTexte(l.texte));
+
+    const int h = terminal.lignes();
+    const int w = terminal.colonnes();
+    // Frame, a blank column on each side, the title, a blank line, the keys, a blank line and
+    // the closing hint.
+    const int largeur = std::min(w - 2, largeurTexte + 4);
+    const int hauteur = std::min(h - 2, static_cast<int>(lignes.size()) + 6);
+    const int haut = (h - hauteur) / 2;
+    const int gauche = (w - largeur) / 2;
+    Peintre boite(terminal, haut, gauche, hauteur, largeur);
+    const StyleCellule cadre = StyleCellule::avec(StyleCellule::GRAS);
+    const int interieur = largeur - 4;
+    for (int y = 0; y < hauteur; ++y) {
+        const bool bord = y == 0 || y == hauteur - 1;
+        std::string ligne = y == 0             ? "\xE2\x94\x8C"
+                            : y == hauteur - 1 ? "\xE2\x94\x94"
+                                               : "\xE2\x94\x82";
+        ligne +=
+            bord ? regle(largeur - 2) : std::string(static_cast<std::size_t>(largeur - 2), ' ');
+        ligne += y == 0 ? "\xE2\x94\x90" : y == hauteur - 1 ? "\xE2\x94\x98" : "\xE2\x94\x82";
+        boite.texte(y, 0, ligne, cadre);
+    }
+    boite.champ(1, 2, interieur, titre, StyleCellule::avec(StyleCellule::GRAS), 0);
+    const StyleCellule nomTouche = StyleCellule::avec(StyleCellule::INVERSE | StyleCellule::GRAS);
+    int y = 3;
+    for (const Ligne& l : lignes) {
+        if (y >= hauteur - 3)
+            break;
+        if (l.texte.empty()) {
+            boite.champ(y, 2, interieur, l.touche, nomTouche);
+        } else {
+            if (!l.touche.empty())
+                boite.champ(y, 2, largeurTouche, l.touche, nomTouche);
+            boite.champ(y, 2 + largeurTouche + 2, interieur - largeurTouche - 2, l.texte);
+        }
+        ++y;
+    }
+    boite.champ(hauteur - 2, 2, interieur, fermer, StyleCellule::avec(StyleCellule::ATTENUE), 0);
 }
 
 LRESULT EcranCadre::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -180,6 +255,15 @@ LRESULT EcranCadre::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (tropPetit(SessionTerminal::instance().terminal()))
             return 0;
         invalider();
+        // The key that closes the help box does nothing else.
+        if (m_boiteAide) {
+            m_boiteAide = false;
+            return 1;
+        }
+        if (message == WM_KEYDOWN && wParam == VK_F2) {
+            m_boiteAide = true;
+            return 1;
+        }
         if (message == WM_KEYDOWN)
             toucheRecue(wParam);
         else

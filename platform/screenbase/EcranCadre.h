@@ -20,6 +20,10 @@
 //
 // A terminal smaller than kColonnesMin x kLignesMin shows a message asking for a larger one
 // instead, and keys are ignored until it is enlarged.
+//
+// F2 (or Esc 2) opens a box over any screen that lists the keys of the screen, those of the key
+// bar and those that act inside it, with what each does; the next key closes it and does nothing
+// else.
 class HELVO_EXPORT EcranCadre : public TWindow {
 public:
     static constexpr int kLignesMin = 14;
@@ -50,6 +54,11 @@ protected:
         std::string libelle;
     };
     virtual std::vector<EntreeBarre> barreTouches() const = 0;
+    // Keys that act inside the screen and have no place on the key bar (moves, editing), for
+    // the help box.
+    virtual std::vector<EntreeBarre> touchesSansBarre() const { return {}; }
+    // The moves of a list, for touchesSansBarre(); the text says what they do.
+    static EntreeBarre touchesDeplacement(long phraseAction);
     virtual void dessinerCorps(Peintre& corps) = 0;
     virtual void toucheRecue(WPARAM vk) = 0;
     virtual void caractereRecu(char32_t c) { (void)c; }
@@ -68,8 +77,10 @@ protected:
 
 private:
     void dessinerTropPetit(Terminal& terminal);
+    void dessinerAide(Terminal& terminal);
 
     std::string m_zones[4];
     std::string m_titre;
     std::string m_aide;
+    bool m_boiteAide = false; // the help box is open
 };

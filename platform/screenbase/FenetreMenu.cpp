@@ -45,6 +45,10 @@ std::vector<EcranCadre::EntreeBarre> FenetreMenu::barreTouches() const {
     return barre;
 }
 
+std::vector<EcranCadre::EntreeBarre> FenetreMenu::touchesSansBarre() const {
+    return {touchesDeplacement(91065)};
+}
+
 void FenetreMenu::dessinerCorps(Peintre& corps) {
     m_modele.ajusterVue(std::max(1, corps.hauteur() - 2));
     int y = 1;

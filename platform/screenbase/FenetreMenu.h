@@ -23,6 +23,7 @@ public:
 
 protected:
     std::vector<EntreeBarre> barreTouches() const override;
+    std::vector<EntreeBarre> touchesSansBarre() const override;
     void dessinerCorps(Peintre& corps) override;
     void toucheRecue(WPARAM vk) override;
 

@@ -2,6 +2,7 @@
 
 #include <helvo/Export.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +12,16 @@
 // PgDn, Home, End, Left, Right, Backspace, Esc, the digits 0 to 9; case does not matter), or
 // "@FILE" for a file holding such names, separated by commas, blanks or line feeds, with "#"
 // starting a comment. Each key becomes the bytes an xterm sends for it, so scripted keys take
-// the decoder's path: "Esc,7" is F7, as on a terminal.
+// the decoder's path: "Esc,7" is F7, as on a terminal. A script file must be a regular file;
+// files may name files down to kProfondeurMax levels, and a script holds at most kElementsMax
+// items (keys and "@" files together).
 class HELVO_EXPORT ScriptTouches {
 public:
-    // False, with a message naming the unknown key or the unreadable file, on a bad script.
+    static constexpr int kProfondeurMax = 8;
+    static constexpr std::size_t kElementsMax = 1'000'000;
+
+    // False, with a message naming the unknown key, the unreadable file or the limit passed, on
+    // a bad script.
     static bool lire(std::string_view script, std::vector<std::string>& octetsParTouche,
                      std::string& erreur);
     // The bytes of one key name, none for an unknown name.

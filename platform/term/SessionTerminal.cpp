@@ -34,6 +34,7 @@ void SessionTerminal::repartir() {
     m_finie = false;
     m_typeFin = EvenementTerminal::FIN_ENTREE;
     m_dossierEcrans.clear();
+    m_garderEcrans = true;
     m_ecrans.clear();
     m_numero = 1;
     ++m_generation;
@@ -53,7 +54,8 @@ bool SessionTerminal::demarrerNcurses(std::string& erreur) {
 }
 
 bool SessionTerminal::demarrerScript(const std::string& script, const std::string& dossierEcrans,
-                                     std::string& erreur, int lignes, int colonnes) {
+                                     std::string& erreur, int lignes, int colonnes,
+                                     bool garderEcrans) {
     std::vector<std::string> touches;
     if (!ScriptTouches::lire(script, touches, erreur))
         return false;
@@ -67,6 +69,7 @@ bool SessionTerminal::demarrerScript(const std::string& script, const std::strin
     }
     demarrerMemoire(touches, lignes, colonnes);
     m_dossierEcrans = dossierEcrans;
+    m_garderEcrans = garderEcrans;
     return true;
 }
 
@@ -112,6 +115,11 @@ EvenementTerminal SessionTerminal::lire(int delaiMs) {
 void SessionTerminal::enregistrerAttente() {
     if (!m_memoire && m_dossierEcrans.empty())
         return;
+    const bool garder = m_memoire && m_garderEcrans;
+    if (!garder && m_dossierEcrans.empty()) {
+        ++m_numero;
+        return;
+    }
     std::string texte = m_terminal->texte();
     if (!m_dossierEcrans.empty()) {
         char nom[32];
@@ -123,6 +131,6 @@ void SessionTerminal::enregistrerAttente() {
                                    << " dans " << m_dossierEcrans << std::endl;
     }
     ++m_numero;
-    if (m_memoire)
+    if (garder)
         m_ecrans.push_back(std::move(texte));
 }

@@ -25,9 +25,10 @@ class TerminalNcurses;
 // every wait ends at once as at the end of a key script.
 //
 // Each time a screen waits for a key (a key is taken from the input, or the input is found
-// ended), the text of the screen is recorded: kept in memory with the in-memory terminal
-// (ecrans()), and written to DIR/NNN.txt (UTF-8, numbered from 001) when a screens folder was
-// given.
+// ended), the text of the screen is recorded: written to DIR/NNN.txt (UTF-8, numbered from 001)
+// at once when a screens folder was given, and kept in memory (ecrans()) with the in-memory
+// terminal unless the host asked not to: a long script would otherwise hold every screen of
+// the run.
 class HELVO_EXPORT SessionTerminal {
 public:
     static SessionTerminal& instance();
@@ -36,9 +37,11 @@ public:
     // The real terminal. False with a message when it cannot start (no terminal, ncurses error).
     bool demarrerNcurses(std::string& erreur);
     // The in-memory terminal fed by a key script (ScriptTouches). False with a usage message
-    // that names the unknown key, the unreadable script file or the folder that cannot be made.
+    // that names the unknown key, the unreadable script file, the limit passed or the folder
+    // that cannot be made. Without garderEcrans, ecrans() stays empty.
     bool demarrerScript(const std::string& script, const std::string& dossierEcrans,
-                        std::string& erreur, int lignes = 24, int colonnes = 80);
+                        std::string& erreur, int lignes = 24, int colonnes = 80,
+                        bool garderEcrans = true);
     // The in-memory terminal with keys given as their bytes (tests).
     void demarrerMemoire(const std::vector<std::string>& octetsParTouche, int lignes = 24,
                          int colonnes = 80);
@@ -61,7 +64,7 @@ public:
         m_typeFin = EvenementTerminal::QUITTER;
     }
 
-    // The screens recorded at each wait (in-memory terminal only).
+    // The screens recorded at each wait (in-memory terminal, when they are kept).
     const std::vector<std::string>& ecrans() const { return m_ecrans; }
     // Number of the next screen file.
     int prochainNumero() const { return m_numero; }
@@ -80,6 +83,7 @@ private:
     bool m_finie = false;
     EvenementTerminal::Type m_typeFin = EvenementTerminal::FIN_ENTREE;
     std::string m_dossierEcrans;
+    bool m_garderEcrans = true;
     std::vector<std::string> m_ecrans;
     int m_numero = 1;
     unsigned m_generation = 0;

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int kSignauxQuitter[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGPIPE and SIGXFSZ come from a write that failed (a reader gone, a size limit): the write
+// returns its error and the run ends as if asked to.
+constexpr int kSignauxQuitter[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ};
 constexpr int kSignauxFatals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 volatile std::sig_atomic_t s_quitter = 0;
@@ -56,6 +58,9 @@ void surFatal(int sig) {
 
 void surQuitter(int sig) {
     if (s_quitter != 0) {
+        // Each write that fails raises its signal again: the run is ending already.
+        if (sig == SIGPIPE || sig == SIGXFSZ)
+            return;
         // Asked twice: the program did not stop by itself, stop it now.
         surFatal(sig);
         return;

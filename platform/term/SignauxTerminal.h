@@ -5,10 +5,12 @@
 #include <string>
 
 // The signals of a session on the real terminal. The handlers only record what happened and
-// wake the input wait through a pipe; the loop acts on it. A fatal signal (SIGSEGV, SIGBUS,
-// SIGFPE, SIGILL, SIGABRT), or a second quit signal while the first is still being acted on,
-// restores the terminal with a sequence computed beforehand and the saved terminal settings,
-// gives standard error back, then re-raises the signal with its default action.
+// wake the input wait through a pipe; the loop acts on it. The quit signals are SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, and SIGPIPE and SIGXFSZ (a write that failed). A fatal signal (SIGSEGV,
+// SIGBUS, SIGFPE, SIGILL, SIGABRT), or a second SIGINT, SIGTERM, SIGHUP or SIGQUIT while the
+// first quit signal is still being acted on, restores the terminal with a sequence computed
+// beforehand and the saved terminal settings, gives standard error back, then re-raises the
+// signal with its default action.
 class HELVO_EXPORT SignauxTerminal {
 public:
     // Installs the handlers; sequence is what puts the terminal back (computed by the backend).
@@ -23,7 +25,8 @@ public:
     // Empties the pipe.
     static void viderReveil();
 
-    // The quit signal received (SIGINT, SIGTERM, SIGHUP), 0 when none.
+    // The first quit signal received since the handlers were installed (it stays known once
+    // they are removed), 0 when none.
     static int signalQuitter();
     // Tells whether the size changed since the last call, and forgets it.
     static bool prendreRedimension();

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -42,13 +43,33 @@ TerminalNcurses::~TerminalNcurses() {
     fermer();
 }
 
-bool TerminalNcurses::ouvrir(std::string& erreur) {
-    if (m_ecran)
-        return true;
+bool TerminalNcurses::utilisable(std::string& erreur) {
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         erreur = "the standard input and output must be a terminal";
         return false;
     }
+    const std::string term = std::getenv("TERM") ? std::getenv("TERM") : "";
+    int erreurTerminfo = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &erreurTerminfo) != OK) {
+        erreur = "ncurses cannot start on this terminal (TERM=" + term + ")";
+        return false;
+    }
+    // A terminal that cannot place the cursor would scroll the screens one after the other.
+    const bool adressable = !capacite("cup").empty();
+    del_curterm(cur_term);
+    if (!adressable) {
+        erreur = "the terminal (TERM=" + term +
+                 ") cannot place the cursor; the screens need a full-screen terminal";
+        return false;
+    }
+    return true;
+}
+
+bool TerminalNcurses::ouvrir(std::string& erreur) {
+    if (m_ecran)
+        return true;
+    if (!utilisable(erreur))
+        return false;
     std::setlocale(LC_ALL, "");
     if (!localeUtf8()) {
         // The screens are UTF-8; take a UTF-8 character type when the environment has none.
@@ -72,8 +93,13 @@ bool TerminalNcurses::ouvrir(std::string& erreur) {
     keypad(stdscr, FALSE);
     intrflush(stdscr, FALSE);
     curs_set(0);
+    // Without an alternate screen (the Linux console), the last screen would stay under the
+    // prompt: it is cleared on leaving.
+    const std::string rmcup = capacite("rmcup");
+    m_effacement = rmcup.empty() ? capacite("clear") : std::string();
     // The exact undo of this terminal, for the fatal path.
-    std::string sequence = capacite("sgr0") + capacite("cnorm") + capacite("rmcup") + "\r\n";
+    std::string sequence =
+        capacite("sgr0") + capacite("cnorm") + (rmcup.empty() ? m_effacement : rmcup + "\r\n");
     SignauxTerminal::definirSequence(sequence);
     m_couleurs = has_colors();
     if (m_couleurs) {
@@ -92,6 +118,11 @@ void TerminalNcurses::fermer() {
         return;
     curs_set(1);
     endwin();
+    if (!m_effacement.empty()) {
+        std::fflush(stdout);
+        ssize_t e = ::write(STDOUT_FILENO, m_effacement.data(), m_effacement.size());
+        (void)e;
+    }
     delscreen(m_ecran);
     m_ecran = nullptr;
     m_paires.clear();

@@ -22,8 +22,8 @@ public:
     TerminalNcurses(const TerminalNcurses&) = delete;
     TerminalNcurses& operator=(const TerminalNcurses&) = delete;
 
-    // False, with a message, when the standard input or output is not a terminal or ncurses
-    // cannot start on it.
+    // False, with a message, when the standard input or output is not a terminal, the terminal
+    // is unknown or cannot place the cursor (TERM=dumb), or ncurses cannot start on it.
     bool ouvrir(std::string& erreur);
     void fermer();
     bool ouvert() const { return m_ecran != nullptr; }
@@ -33,6 +33,8 @@ public:
     bool couleurs() const override { return m_couleurs; }
 
 private:
+    // The checks of ouvrir that write nothing to the terminal.
+    static bool utilisable(std::string& erreur);
     void suivreTaille();
     short paire(CouleurTerminal texte, CouleurTerminal fond);
     short couleur(CouleurTerminal c) const;
@@ -40,6 +42,8 @@ private:
     struct screen* m_ecran = nullptr;
     bool m_couleurs = false;
     bool m_utf8 = true;
+    // What clears the screen on leaving, on a terminal without an alternate screen.
+    std::string m_effacement;
     int m_nbCouleurs = 0;
     DecodeurTouches m_decodeur;
     CaptureErreurs m_erreurs;

@@ -4,44 +4,47 @@ namespace utf8 {
 
 char32_t lireCaractere(std::string_view t, std::size_t& pos) {
     auto octet = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
-    unsigned char c = octet(pos);
-    int suite = 0;
-    char32_t valeur = 0;
-    char32_t minimum = 0;
+    const unsigned char c = octet(pos);
     if (c < 0x80) {
         ++pos;
         return c;
-    } else if ((c & 0xE0) == 0xC0) {
-        suite = 1;
+    }
+    // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
+    std::size_t longueur;
+    unsigned char bas = 0x80, haut = 0xBF;
+    char32_t valeur;
+    if (c >= 0xC2 && c <= 0xDF) {
+        longueur = 2;
         valeur = c & 0x1F;
-        minimum = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        suite = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        longueur = 3;
         valeur = c & 0x0F;
-        minimum = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        suite = 3;
+        if (c == 0xE0)
+            bas = 0xA0;
+        else if (c == 0xED)
+            haut = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        longueur = 4;
         valeur = c & 0x07;
-        minimum = 0x10000;
+        if (c == 0xF0)
+            bas = 0x90;
+        else if (c == 0xF4)
+            haut = 0x8F;
     } else {
         ++pos;
         return 0xFFFD;
     }
-    if (pos + static_cast<std::size_t>(suite) >= t.size()) {
-        ++pos;
-        return 0xFFFD;
-    }
-    for (int i = 1; i <= suite; ++i) {
-        unsigned char s = octet(pos + static_cast<std::size_t>(i));
-        if ((s & 0xC0) != 0x80) {
-            ++pos;
+    for (std::size_t k = 1; k < longueur; ++k) {
+        const std::size_t i = pos + k;
+        if (i >= t.size() || octet(i) < (k == 1 ? bas : 0x80) ||
+            octet(i) > (k == 1 ? haut : 0xBF)) {
+            // The bytes read so far are the start of a character cut short: one U+FFFD for them.
+            pos = i;
             return 0xFFFD;
         }
-        valeur = (valeur << 6) | (s & 0x3F);
+        valeur = (valeur << 6) | (octet(i) & 0x3F);
     }
-    pos += static_cast<std::size_t>(suite) + 1;
-    if (valeur < minimum || valeur > 0x10FFFF || (valeur >= 0xD800 && valeur <= 0xDFFF))
-        return 0xFFFD;
+    pos += longueur;
     return valeur;
 }
 
@@ -65,6 +68,20 @@ std::string encoder(char32_t c) {
     return s;
 }
 
+std::string remplacerInvalides(std::string_view texte) {
+    constexpr std::string_view kRemplacement = "\xEF\xBF\xBD";
+    std::string r;
+    r.reserve(texte.size());
+    std::size_t pos = 0;
+    while (pos < texte.size()) {
+        const std::size_t debut = pos;
+        const char32_t c = lireCaractere(texte, pos);
+        const std::string_view lu = texte.substr(debut, pos - debut);
+        r += c == 0xFFFD && lu != kRemplacement ? kRemplacement : lu;
+    }
+    return r;
+}
+
 int largeurCaractere(char32_t c) {
     if ((c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
@@ -84,8 +101,15 @@ int largeurCaractere(char32_t c) {
 int largeurTexte(std::string_view texte) {
     int largeur = 0;
     std::size_t pos = 0;
-    while (pos < texte.size())
+    while (pos < texte.size()) {
+        // An ASCII character takes one column, control characters included.
+        if (static_cast<unsigned char>(texte[pos]) < 0x80) {
+            ++largeur;
+            ++pos;
+            continue;
+        }
         largeur += largeurCaractere(lireCaractere(texte, pos));
+    }
     return largeur;
 }
 

@@ -9,10 +9,15 @@
 // one whole character and the width of each character is known, whatever the locale.
 namespace utf8 {
 
-// Decodes the character that starts at pos and moves pos past it. An invalid or truncated
-// sequence gives U+FFFD and moves by one byte.
+// Decodes the character that starts at pos and moves pos past it. Bytes that are no character
+// give U+FFFD, one for each maximal invalid part (a byte that starts no character, or the start
+// of a character cut short), as the JSON library and the exports replace them.
 HELVO_EXPORT char32_t lireCaractere(std::string_view texte, std::size_t& pos);
 HELVO_EXPORT std::string encoder(char32_t c);
+// The text with each maximal invalid part replaced by U+FFFD, as lireCaractere reads it and
+// the screens draw it; well-formed text comes back as it is. Texts
+// taken from outside (the databases) go through it before any output that must be UTF-8.
+HELVO_EXPORT std::string remplacerInvalides(std::string_view texte);
 // Columns taken by a character: 0 for combining marks, 2 for wide (East Asian, emoji), 1 for the
 // rest. Control characters count 1: they are drawn as blanks.
 HELVO_EXPORT int largeurCaractere(char32_t c);

@@ -1,7 +1,10 @@
 #include <tracerec/TraceRecorder.h>
 
 #include <debugout/DebugStream.h>
+#include <debugout/EchecsExecution.h>
 #include <phrasebook/PhraseBook.h>
+#include <term/Utf8.h>
+#include <tracerec/DossierTraces.h>
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +29,7 @@ TraceRecorder& TraceRecorder::instance() {
     return r;
 }
 
-std::string TraceRecorder::fichierParDefaut() {
+std::string TraceRecorder::dossierParDefaut() {
     fs::path dossier;
     if (const char* s = std::getenv("XDG_STATE_HOME"); s && *s)
         dossier = fs::path(s) / "helvo";
@@ -34,29 +37,49 @@ std::string TraceRecorder::fichierParDefaut() {
         dossier = fs::path(h) / ".local" / "state" / "helvo";
     else
         dossier = fs::temp_directory_path() / "helvo";
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char nom[64];
-    std::strftime(nom, sizeof nom, "trace-%Y%m%d-%H%M%S.json", &tm);
-    return (dossier / nom).string();
+    return dossier.string();
+}
+
+void TraceRecorder::echouer(std::string message) {
+    m_erreur = std::move(message);
+    DebugStream::acqFlux() << "TraceRecorder : " << m_erreur << std::endl;
+    EchecsExecution::instance().signaler(m_erreur);
 }
 
 void TraceRecorder::ouvrir(const nlohmann::json& journal) {
     if (m_flux)
         terminer();
     m_erreur.clear();
-    m_fichier = m_fichierDemande.empty() ? fichierParDefaut() : m_fichierDemande;
+    m_base.clear();
+    if (m_fichierDemande.empty()) {
+        std::time_t t = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char nom[64];
+        std::strftime(nom, sizeof nom, "trace-%Y%m%d-%H%M%S", &tm);
+        m_base = (fs::path(dossierParDefaut()) / nom).string();
+        m_fichier = DossierTraces::nomNumerote(m_base, 1);
+    } else {
+        m_fichier = m_fichierDemande;
+    }
     std::error_code ec;
-    fs::path final(m_fichier);
-    if (final.has_parent_path())
-        fs::create_directories(final.parent_path(), ec);
+    const fs::path dossier = fs::path(m_fichier).parent_path();
+    if (!dossier.empty())
+        fs::create_directories(dossier, ec);
+    DossierTraces::retirerAbandonnes(dossier.string());
     // The temporary file sits in the same folder so that the final rename cannot cross devices.
-    m_temporaire = m_fichier + ".part-" + std::to_string(::getpid());
-    m_flux = std::fopen(m_temporaire.c_str(), "w");
+    int fd = DossierTraces::creerTemporaire(m_fichier, m_temporaire);
+    if (fd >= 0) {
+        m_flux = ::fdopen(fd, "w");
+        if (!m_flux) {
+            const int e = errno;
+            ::close(fd);
+            std::remove(m_temporaire.c_str());
+            errno = e;
+        }
+    }
     if (!m_flux) {
-        m_erreur = "cannot write the trace " + m_temporaire + ": " + std::strerror(errno);
-        DebugStream::acqFlux() << "TraceRecorder : " << m_erreur << std::endl;
+        echouer("cannot write the trace " + m_fichier + ": " + std::strerror(errno));
         m_temporaire.clear();
         return;
     }
@@ -150,7 +173,9 @@ std::string TraceRecorder::texteJson(const std::string& texte) {
         json += '"';
         return json;
     }
-    return nlohmann::json(texte).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A text of the databases may hold bytes that are not UTF-8: they are replaced as on every
+    // other output, not as the JSON library would do it.
+    return nlohmann::json(utf8::remplacerInvalides(texte)).dump();
 }
 
 std::string TraceRecorder::renduJson(const std::string& code) {
@@ -169,12 +194,18 @@ void TraceRecorder::terminer() {
     if (std::fclose(m_flux) != 0 && !erreur)
         erreur = errno;
     m_flux = nullptr;
-    if (!erreur && std::rename(m_temporaire.c_str(), m_fichier.c_str()) != 0)
-        erreur = errno;
+    if (!erreur) {
+        // A time-stamped trace never replaces another one; a named one replaces what was there.
+        if (!m_base.empty())
+            erreur = DossierTraces::placerSansRemplacer(m_temporaire, m_base, m_fichier);
+        else if (std::rename(m_temporaire.c_str(), m_fichier.c_str()) != 0)
+            erreur = errno;
+    }
     if (erreur) {
-        m_erreur = "cannot complete the trace " + m_fichier + ": " + std::strerror(erreur);
-        DebugStream::acqFlux() << "TraceRecorder : " << m_erreur << std::endl;
+        echouer("cannot complete the trace " + m_fichier + ": " + std::strerror(erreur));
         std::remove(m_temporaire.c_str());
+    } else if (!m_base.empty()) {
+        DossierTraces::garderRecentes(fs::path(m_fichier).parent_path().string(), m_garder);
     }
     m_temporaire.clear();
     liberer();

@@ -13,15 +13,23 @@
 
 // The diagnostic trace of a run: one JSON document written to a temporary file beside the final
 // one, and renamed when the log item that opened it is complete, so that a run that dies never
-// leaves a partial trace under the final name. Fault items are streamed out one by one.
+// leaves a partial trace under the final name. Fault items are streamed out one by one. A trace
+// without a name given goes to the user's state folder under a time-stamped name that no other
+// run takes, and the folder keeps the newest of those only. A document that cannot be written
+// is a failure of the run (EchecsExecution).
 class HELVO_EXPORT TraceRecorder {
 public:
     static TraceRecorder& instance();
 
-    // The file of the next document; empty: a time-stamped file under the user's state folder
-    // ($XDG_STATE_HOME/helvo, or ~/.local/state/helvo).
+    // The file of the next document, replaced if it exists; empty: a time-stamped file under
+    // the user's state folder ($XDG_STATE_HOME/helvo, or ~/.local/state/helvo),
+    // trace-YYYYMMDD-HHMMSS-NNN.json, NNN the first number free for that second.
     void fichier(const std::string& chemin) { m_fichierDemande = chemin; }
-    // The final name of the last document opened.
+    // How many time-stamped traces the state folder keeps, the newest ones, once a new one is
+    // complete; 0 keeps them all.
+    void garder(std::size_t nombre) { m_garder = nombre; }
+    static constexpr std::size_t kGardeesParDefaut = 200;
+    // The final name of the last document opened (of a time-stamped one, once complete).
     const std::string& dernierFichier() const { return m_fichier; }
     bool ouvert() const { return m_flux != nullptr; }
     // The last failure to open or write the trace, for the host to report.
@@ -58,9 +66,12 @@ public:
     // Name of the temporary file of the open document (empty when none), for signal handlers.
     const char* fichierTemporaire() const { return m_temporaire.c_str(); }
 
-    static std::string fichierParDefaut();
+    // The folder of the time-stamped traces.
+    static std::string dossierParDefaut();
 
 private:
+    // Records the failure of the document: the debug log, and the run's failures.
+    void echouer(std::string message);
     TraceRecorder() = default;
     // Hands what the output holds to the file.
     void vider();
@@ -68,6 +79,9 @@ private:
     void liberer();
     std::string m_fichierDemande;
     std::string m_fichier;
+    // A time-stamped document: its name without the number and .json; empty for a named one.
+    std::string m_base;
+    std::size_t m_garder = kGardeesParDefaut;
     std::string m_temporaire;
     std::string m_erreur;
     std::FILE* m_flux = nullptr;

@@ -1,11 +1,11 @@
 #include <utilkit/LecteurINI.h>
 
+#include <utilkit/FichierLecture.h>
+
 #include <ini.h>
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sys/stat.h>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -50,22 +50,25 @@ int traiterPaire(void* utilisateur, const char* section, const char* cle, const 
 
 LecteurINI::Resultat LecteurINI::lire(const std::string& chemin, const Traitement& traitement,
                                       std::string& erreur) {
-    struct stat st {};
-    if (::stat(chemin.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return Resultat::Absent;
-        erreur = chemin + ": " + std::strerror(errno);
-        return Resultat::Erreur;
-    }
-    if (S_ISDIR(st.st_mode)) {
+    FichierLecture fichier(chemin);
+    switch (fichier.etat()) {
+    case FichierLecture::Etat::Ouvert:
+        break;
+    case FichierLecture::Etat::Absent:
+        return Resultat::Absent;
+    case FichierLecture::Etat::Dossier:
         erreur = chemin + ": is a folder, not a settings file";
         return Resultat::Erreur;
-    }
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in) {
-        erreur = chemin + ": cannot be read (" + std::strerror(errno) + ")";
+    default:
+        erreur = chemin + ": " + fichier.raison();
         return Resultat::Erreur;
     }
+    std::string texte;
+    if (!fichier.lireTout(texte)) {
+        erreur = chemin + ": read error";
+        return Resultat::Erreur;
+    }
+    std::istringstream in(std::move(texte));
 
     Lecture lecture;
     lecture.traitement = &traitement;
@@ -86,10 +89,6 @@ LecteurINI::Resultat LecteurINI::lire(const std::string& chemin, const Traitemen
             return Resultat::Erreur;
         }
         lecture.lignes.push_back(std::move(ligne));
-    }
-    if (in.bad()) {
-        erreur = chemin + ": read error";
-        return Resultat::Erreur;
     }
 
     int r = ini_parse_stream(lireLigne, &lecture, traiterPaire, &lecture);

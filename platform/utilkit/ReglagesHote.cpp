@@ -5,9 +5,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -61,6 +63,16 @@ bool estNomDeLangue(const std::string& s) {
 
 } // namespace
 
+std::string ReglagesHote::langueEnvironnement() {
+    for (const char* nom : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* valeur = std::getenv(nom);
+        if (valeur == nullptr || *valeur == '\0')
+            continue;
+        return std::string_view(valeur).substr(0, 2) == "fr" ? "fr" : "en";
+    }
+    return "fr";
+}
+
 ReglagesHote& ReglagesHote::instance() {
     static ReglagesHote reglages;
     return reglages;
@@ -72,6 +84,7 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
     // come after them).
     std::map<std::string, std::string ReglagesHote::*> chemins{
         {"journal\nfichier", &ReglagesHote::fichierJdd},
+        {"journal\nprecedent", &ReglagesHote::fichierPrecedent},
         {"bases\ndefauts", &ReglagesHote::baseDefauts},
         {"bases\nfullcan", &ReglagesHote::baseFullCan},
         {"bases\nthesau", &ReglagesHote::baseThesau},
@@ -114,11 +127,21 @@ bool ReglagesHote::lireFichier(const std::string& chemin, std::string& erreur) {
                 return false;
             }
             lus.langue = valeur;
+            lus.langueLue = true;
             return true;
         }
         if (k == "langue\nordreunites") {
             if (!lireEntier(valeur, lus.ordreUnites)) {
                 message = "OrdreUnites must be a whole number (1: unit before the number), not \"" +
+                          valeur + "\"";
+                return false;
+            }
+            return true;
+        }
+        if (k == "fichiers\ntracesgardees") {
+            if (!lireEntier(valeur, lus.tracesGardees) || lus.tracesGardees < 0) {
+                message = "TracesGardees must be a whole number of traces to keep (0: all), "
+                          "not \"" +
                           valeur + "\"";
                 return false;
             }

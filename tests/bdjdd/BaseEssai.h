@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 // A database file of the tables of data/db/schema.sql and the rows a test gives, removed at the
-// end. The host settings name it for every database while the object lives.
+// end. The host settings name it for every database.
 class BaseEssai {
 public:
-    explicit BaseEssai(const std::string& lignes = "") : m_reglages(ReglagesHote::instance()) {
+    explicit BaseEssai(const std::string& lignes = "") {
         char modele[] = "/tmp/helvo-bdjdd-XXXXXX";
         const int fd = mkstemp(modele);
         if (fd >= 0)
@@ -30,7 +30,6 @@ public:
     ~BaseEssai() {
         ConnexionSqlite::fermerToutes();
         std::remove(m_chemin.c_str());
-        ReglagesHote::instance() = m_reglages;
     }
     BaseEssai(const BaseEssai&) = delete;
     BaseEssai& operator=(const BaseEssai&) = delete;
@@ -57,6 +56,5 @@ public:
     }
 
 private:
-    ReglagesHote m_reglages;
     std::string m_chemin;
 };

@@ -22,15 +22,11 @@ const std::string kFullCanInconnu = "@P2617-thesau@\\t@P482-diagph";
 
 class EchantillonsTest : public ::testing::Test {
 protected:
-    EchantillonsTest() : m_reglages(ReglagesHote::instance()) {
+    EchantillonsTest() {
         ReglagesHote& r = ReglagesHote::instance();
         r.baseDefauts = r.baseFullCan = r.baseThesau = std::string(HELVO_DATA_DIR) + "/helvo.db";
     }
-    ~EchantillonsTest() override {
-        ConnexionSqlite::fermerToutes();
-        ReglagesHote::instance() = m_reglages;
-    }
-    ReglagesHote m_reglages;
+    ~EchantillonsTest() override { ConnexionSqlite::fermerToutes(); }
     PorteeLecture m_lecture;
     DebugCapture m_capture;
 };

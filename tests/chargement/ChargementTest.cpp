@@ -49,15 +49,10 @@ class Chargement : public ::testing::Test {
 protected:
     void SetUp() override {
         ReglagesHote& r = ReglagesHote::instance();
-        m_reglages = r;
         r.baseDefauts = r.baseFullCan = r.baseThesau = std::string(HELVO_DATA_DIR) + "/helvo.db";
         hote.Create();
     }
-    void TearDown() override {
-        hote.Destroy(0);
-        SCREENBASE_GlobalExternalData::gObj().texteEnTeteHote.clear();
-        ReglagesHote::instance() = m_reglages;
-    }
+    void TearDown() override { hote.Destroy(0); }
     // A whole run of the automaton with a key script.
     int lancer(bool fullCAN, const std::string& touches) {
         ScriptEcrans script(touches);
@@ -74,9 +69,6 @@ protected:
 
     FenetreHote hote;
     std::vector<std::string> ecrans;
-
-private:
-    ReglagesHote m_reglages;
 };
 
 bool unEcranMontre(const std::vector<std::string>& ecrans, const std::string& texte) {

@@ -23,7 +23,6 @@ std::string enTeteHote(const std::string& ecran) {
 } // namespace
 
 TEST(BoutEnBout, MileageFilterChosenFromTheListRestrictsIt) {
-    const SCREENBASE_GlobalExternalData globales = SCREENBASE_GlobalExternalData::gObj();
     FichierJdd fichier(R"({"format": "classique", "kmTotal": 100000, "enregistrements": [
         {"numLID": "0x10", "numAbsolu": 1, "genre": "apparition", "km": 11111, "valeurs": []},
         {"numLID": "0x11", "numAbsolu": 2, "genre": "apparition", "km": 55555, "valeurs": []},
@@ -49,6 +48,4 @@ TEST(BoutEnBout, MileageFilterChosenFromTheListRestrictsIt) {
     EXPECT_FALSE(contient(apres, "88888")) << apres;
     EXPECT_EQ(hote.dernierFiltre(), "@P15436-DIAGPH");
     EXPECT_EQ(enTeteHote(apres), CThesauRes(15436, "DIAGPH").GetText());
-
-    SCREENBASE_GlobalExternalData::gObj() = globales;
 }

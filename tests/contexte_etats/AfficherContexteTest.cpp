@@ -221,7 +221,7 @@ TEST_F(AfficherContexte, TheContextOfAClassicEventIsShownSideBySide) {
     ASSERT_EQ(ecrans().size(), 1u);
     const std::string& ecran = ecrans()[0];
     for (const std::string& texte :
-         {diagph(8798), diagph(5424), std::string("850.0"), std::string("1850.0"), diagph(2465),
+         {diagph(8798), diagph(5424), "850,0 " + diagph(1530), std::string("1850,0"), diagph(2465),
           diagph(3726), std::string("1200"), std::string("1300")})
         EXPECT_NE(ecran.find(texte), std::string::npos) << texte << "\n" << ecran;
 }

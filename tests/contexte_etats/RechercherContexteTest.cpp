@@ -31,11 +31,9 @@ struct Contexte : EtatRechercherContexte {
     using EtatRechercherContexte::valeurTensionBatterie;
 };
 
-// Restores the unit order after a test that changes it.
+// The unit order of a test.
 struct OrdreUnites {
-    int precedent = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites;
     explicit OrdreUnites(int ordre) { PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = ordre; }
-    ~OrdreUnites() { PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = precedent; }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -55,9 +53,11 @@ TEST_P(ValeursGroupeB, NumbersUnitsAndNotAvailableValues) {
     Contexte::renseignerValeursContexte(e, contexte);
 
     const std::string volt = GetDisplayText("@P2953-DIAGPH");
+    const std::string trMin = diagph(1530);
     const StringVector attendu =
-        GetParam() == 1 ? StringVector{volt + " 12.5", diagph(2465), diagph(8874), " 850.0"}
-                        : StringVector{"12.5 " + volt, diagph(2465), diagph(8874), "850.0 "};
+        GetParam() == 1
+            ? StringVector{volt + " 12.5", diagph(2465), diagph(8874), trMin + " 850.0"}
+            : StringVector{"12.5 " + volt, diagph(2465), diagph(8874), "850.0 " + trMin};
     EXPECT_EQ(contexte.apparition(), attendu);
     EXPECT_TRUE(contexte.disparition().empty());
     EXPECT_TRUE(contexte.apparition2().empty());

@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -44,12 +45,14 @@ struct Capture {
     const char* titre;             // what the screen must show, so that a changed sample log cannot
                                    // silently turn a capture into another screen
     const char* journal = nullptr; // LOGFILE, or null for the one of the settings
+    const char* precedent = nullptr; // --previous FILE, in the build, or null for none
 };
 
 const Capture kCaptures[] = {
     {"menu.txt", "helvo.ini", "Down,Up", "Choose a presentation"},
     {"chronological-list.txt", "helvo.ini", "Enter", "Fault log: chronological order"},
     {"event-context.txt", "helvo.ini", "Enter,Down,F6", "Fault context"},
+    {"event-context-speeds.txt", "helvo.ini", "Enter,Down,Down,F6", "rpm"},
     {"quantity-list.txt", "helvo.ini", "Down,Enter", "Faults by number of appearances"},
     {"significance.txt", "helvo.ini", "Down,Enter,F6", "Significant context"},
     {"filter-choice.txt", "helvo.ini", "Enter,F1,Enter,F1", "Mileage filter                On"},
@@ -59,12 +62,37 @@ const Capture kCaptures[] = {
     {"notification.txt", "helvo.ini", "Down", "The fault log is empty or could not be read.",
      "absent.bin"},
     {"fullcan-list.txt", "helvo-fullcan.ini", "Enter", "Events in reverse chronological order"},
+    {"help.txt", "helvo-fullcan.ini", "Enter,F2", "Help: keys of this screen"},
     {"fullcan-context.txt", "helvo-fullcan.ini", "Enter,F6", "F6 Load shedding"},
     {"load-shedding.txt", "helvo-fullcan.ini", "Enter,F6,F6", "Full load shedding"},
     {"fullcan-quantity-list.txt", "helvo-fullcan.ini", "Down,Enter",
      "Faults by number of appearances"},
     {"fullcan-summary.txt", "helvo-fullcan.ini", "Down,Enter,Down,Down,F6",
      "Number of occurrences"},
+    // Small logs of their own (written by SetUp) for what the samples do not show.
+    {"mileage-filter-typed.txt", "helvo.ini", "Enter,F1,Enter,4", "[4      ]"},
+    {"notification-cut.txt", "helvo.ini", "Down", "coupe.bin: the file is cut at byte 9",
+     "coupe.bin"},
+    {"list-mileage-not-captured.txt", "helvo.ini", "Enter", "Fault log: chronological order",
+     "sans-km.bin"},
+    {"context-mileage-not-captured.txt", "helvo.ini", "Enter,F6",
+     "First disappearance: Not available", "sans-km.bin"},
+    {"fullcan-context-no-variable.txt", "helvo-fullcan.ini", "Enter,F6", "No associated variable",
+     "sans-va.bin"},
+    {"changes-list.txt", "helvo.ini", "Down,Down,Enter,Down,Down",
+     "Changes since the previous read", nullptr, "data/samples/classique-precedent.bin"},
+};
+
+// A classic log of one fault that appeared at a mileage not captured and never disappeared,
+// a FullCAN log of one event without variables, and a log cut inside its first record.
+const std::pair<const char*, std::string> kJournaux[] = {
+    {"sans-km.bin", std::string("\x00\xE8\x03\x00\x00\x01\x00"
+                                "\x2B\x03\x00\xFF\xFF\xFF\xFF\x00",
+                                15)},
+    {"sans-va.bin", std::string("\x00\x10\x27\x00\x00\x01\x00"
+                                "\x00\x01\x06\x12\x00\x10\x27\x00\x00\x00",
+                                17)},
+    {"coupe.bin", std::string("\x00\xE8\x03\x00\x00\x01\x00\x2B\x03", 9)},
 };
 
 class CapturesEcrans : public ::testing::Test {
@@ -74,6 +102,8 @@ protected:
             fs::path(::testing::TempDir()) / ("helvo_captures_" + std::to_string(::getpid()));
         fs::remove_all(m_dossier);
         fs::create_directories(m_dossier);
+        for (const auto& [nom, octets] : kJournaux)
+            ecrireTout(m_dossier / nom, octets);
     }
     void TearDown() override { fs::remove_all(m_dossier); }
 
@@ -84,6 +114,10 @@ protected:
             HELVO_BIN, "--config",  std::string(HELVO_BINARY_DIR) + "/" + c.reglages,
             "--lang",  "en",        "--keys",
             c.touches, "--screens", ecrans.string()};
+        if (c.precedent) {
+            args.push_back("--previous");
+            args.push_back(std::string(HELVO_BINARY_DIR) + "/" + c.precedent);
+        }
         if (c.journal)
             args.push_back(c.journal);
         pid_t pid = ::fork();

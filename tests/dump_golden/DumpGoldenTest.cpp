@@ -4,6 +4,8 @@
 // dump's format. --ndjson is checked against the JSON document of the same log.
 //
 // HELVO_REECRIRE_ATTENDUS=1 writes the files of attendu/ from the current output instead.
+#include "Attendus.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -35,18 +37,6 @@ fs::path source() {
     return fs::path(HELVO_SOURCE_DIR) / "tests" / "dump_golden";
 }
 
-bool reecrire() {
-    const char* v = std::getenv("HELVO_REECRIRE_ATTENDUS");
-    return v && std::string(v) == "1";
-}
-
-std::string lireFichier(const fs::path& chemin) {
-    std::ifstream in(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string cite(const std::string& texte) {
     std::string c = "'";
     for (char x : texte)
@@ -71,23 +61,6 @@ Resultat lancer(const std::string& arguments) {
         r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
     }
     return r;
-}
-
-// The first difference of two long texts, with its line and what surrounds it.
-std::string difference(const std::string& attendu, const std::string& obtenu) {
-    std::size_t i = 0;
-    while (i < attendu.size() && i < obtenu.size() && attendu[i] == obtenu[i])
-        ++i;
-    if (i == attendu.size() && i == obtenu.size())
-        return {};
-    const auto ligne =
-        1 + std::count(attendu.begin(), attendu.begin() + static_cast<long>(i), '\n');
-    const std::size_t debut = i < 60 ? 0 : i - 60;
-    std::ostringstream s;
-    s << "first difference at byte " << i << " (line " << ligne << ")\n  expected: ..."
-      << attendu.substr(debut, 120) << "\n  actual:   ..." << obtenu.substr(debut, 120)
-      << "\n  sizes: " << attendu.size() << " expected, " << obtenu.size() << " actual";
-    return s.str();
 }
 
 // The logs of the cases, written once into a folder of the test.
@@ -166,13 +139,7 @@ TEST_F(DumpGolden, EveryOutputOfEveryLogIsTheRecordedOne) {
             const Resultat r =
                 lancer(std::string("dump ") + s.options + " " + optionsJournal(j, s_dossier));
             EXPECT_EQ(r.code, 0);
-            const fs::path fichier = source() / "attendu" / nom;
-            if (reecrire()) {
-                std::ofstream(fichier, std::ios::binary) << r.sortie;
-                continue;
-            }
-            const std::string ecart = difference(lireFichier(fichier), r.sortie);
-            EXPECT_TRUE(ecart.empty()) << ecart;
+            comparerAttendu(source() / "attendu" / nom, r.sortie);
         }
     }
 }
@@ -217,13 +184,7 @@ TEST_F(DumpGolden, ALogThatFailsPrintsItsHeaderAndExitsWithOne) {
         SCOPED_TRACE(nom);
         const Resultat r = lancer(std::string("dump ") + s.options + " " + options);
         EXPECT_EQ(r.code, 1);
-        const fs::path fichier = source() / "attendu" / nom;
-        if (reecrire()) {
-            std::ofstream(fichier, std::ios::binary) << r.sortie;
-            continue;
-        }
-        const std::string ecart = difference(lireFichier(fichier), r.sortie);
-        EXPECT_TRUE(ecart.empty()) << ecart;
+        comparerAttendu(source() / "attendu" / nom, r.sortie);
     }
 }
 

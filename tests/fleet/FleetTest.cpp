@@ -146,9 +146,9 @@ TEST_F(Flotte, RowsOfACraftedFleet) {
 
     const auto r = flotte(false, {"--json", "--jobs", "3", "--list", "liste.txt"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.erreurs.find(logs[4].string() + ": is not a complete fault log"), std::string::npos)
+    EXPECT_NE(r.erreurs.find(logs[4].string() + ": the file is cut at byte 12\n"), std::string::npos)
         << r.erreurs;
-    EXPECT_NE(r.erreurs.find(logs[5].string() + ": does not exist"), std::string::npos)
+    EXPECT_NE(r.erreurs.find(logs[5].string() + ": the file does not exist\n"), std::string::npos)
         << r.erreurs;
     const Json doc = Json::parse(r.sortie);
 
@@ -214,7 +214,7 @@ TEST_F(Flotte, RowsOfACraftedFleet) {
               std::string::npos)
         << t.sortie;
     EXPECT_NE(t.sortie.find("        -       -       -       - classic " + logs[5].string() +
-                            "  error: does not exist\n"),
+                            "  error: the file does not exist\n"),
               std::string::npos)
         << t.sortie;
 }

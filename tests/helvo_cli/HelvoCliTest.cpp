@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -117,6 +119,99 @@ TEST_F(HelvoCli, UnLancementNormalSortAZero) {
             .code,
         0);
     EXPECT_EQ(lancer({"--lang", "en", "--keys", "F7"}).code, 0);
+}
+
+// The language of the screens: --lang, then the setting, then the locale of the environment
+// (LC_ALL, LC_MESSAGES, LANG: the first set and not empty; "fr..." is French, any other English),
+// then French.
+struct CasLangue {
+    const char* nom;
+    const char* reglage; // [Langue] Langue, or none
+    const char* option;  // --lang, or none
+    std::optional<std::string> lcAll, lcMessages, lang;
+    bool francais;
+};
+
+const CasLangue kCasLangue[] = {
+    {"rien nulle part", nullptr, nullptr, {}, {}, {}, true},
+    {"LANG anglais", nullptr, nullptr, {}, {}, "en_GB.UTF-8", false},
+    {"LANG C", nullptr, nullptr, {}, {}, "C.UTF-8", false},
+    {"LANG français", nullptr, nullptr, {}, {}, "fr_FR.UTF-8", true},
+    {"LC_ALL avant LANG", nullptr, nullptr, "fr_CA.UTF-8", {}, "en_US.UTF-8", true},
+    {"LC_ALL vide, LC_MESSAGES avant LANG", nullptr, nullptr, "", "de_DE.UTF-8", "fr_FR.UTF-8",
+     false},
+    {"le réglage avant l'environnement", "fr", nullptr, "en_US.UTF-8", {}, {}, true},
+    {"l'option avant le réglage", "en", "fr", {}, {}, {}, true},
+    {"l'option avant l'environnement", nullptr, "en", {}, {}, "fr_FR.UTF-8", false},
+};
+
+TEST_F(HelvoCli, LaLangueSuitOptionReglageEnvironnementPuisFrancais) {
+    for (const CasLangue& c : kCasLangue) {
+        SCOPED_TRACE(c.nom);
+        std::string ini =
+            ecrire("langue.ini", c.reglage ? std::string("[Langue]\nLangue = ") + c.reglage + "\n"
+                                           : std::string());
+        std::vector<std::string> args{"--config", ini, "--keys", "F7", "--screens", "ecrans"};
+        if (c.option) {
+            args.push_back("--lang");
+            args.push_back(c.option);
+        }
+        args.push_back("absent.bin");
+        fs::remove_all(m_dossier / "ecrans");
+        Resultat r = lancerProgramme(HELVO_BIN, m_dossier, args, m_dossier,
+                                     {{"HELVO_CONFIG", std::nullopt},
+                                      {"HELVO_DATA_DIR", HELVO_SOURCE_DIR "/data"},
+                                      {"LC_ALL", c.lcAll},
+                                      {"LC_MESSAGES", c.lcMessages},
+                                      {"LANG", c.lang}});
+        ASSERT_EQ(r.code, 0) << r.erreurs;
+        const std::string ecran = lireTout(m_dossier / "ecrans/001.txt");
+        EXPECT_NE(ecran.find(c.francais ? "Échap+chiffre" : "Esc+digit"), std::string::npos)
+            << ecran;
+    }
+}
+
+// The end of a key script acts as the quit message: the menu and a notification leave as by F7,
+// the lists and the context screens leave without a key and the run ends as by F9, the filter
+// choice takes F1 and the run goes on to the list. helvo exits with 0 either way.
+TEST_F(HelvoCli, TheEndOfAKeyScriptEndsTheRun) {
+    struct Cas {
+        const char* touches;
+        const char* journal;      // the log; empty: the classic sample of the settings
+        const char* choixFiltres; // how the filter choice ended, when it ran
+        const char* fin;
+    };
+    const Cas cas[] = {
+        {"Home", "", nullptr, "par F7"},
+        {"Home", "absent.bin", nullptr, "par F7"},
+        {"Enter", "", nullptr, "par F9"},
+        {"Enter,F6", "", nullptr, "par F9"},
+        {"Down,Enter,F6", "", nullptr, "par F9"},
+        {"Enter,F1", "", "Sortie de l'automate par F1", "par F9"},
+        {"Enter,F1,Enter", "", "Sortie de l'automate par F1", "par F9"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.touches) + " " + c.journal);
+        std::vector<std::string> args{"--config",    HELVO_BINARY_DIR "/helvo.ini",
+                                      "--debug-log", "debug.log",
+                                      "--keys",      c.touches};
+        if (*c.journal)
+            args.push_back(c.journal);
+        fs::remove(m_dossier / "debug.log");
+        ASSERT_EQ(lancer(args).code, 0);
+        const std::string journal = lireTout(m_dossier / "debug.log");
+        EXPECT_NE(journal.find(std::string("AutomateJdd::quitterAutomate : Sortie de l'automate du "
+                                           "JDD ") +
+                               c.fin),
+                  std::string::npos)
+            << journal;
+        const bool choix =
+            journal.find("AutomateChoixFiltres::quitterAutomate") != std::string::npos;
+        EXPECT_EQ(choix, c.choixFiltres != nullptr);
+        if (c.choixFiltres) {
+            EXPECT_NE(journal.find(c.choixFiltres), std::string::npos);
+        }
+    }
 }
 
 } // namespace

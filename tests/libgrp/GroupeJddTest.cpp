@@ -28,15 +28,19 @@ const char* const kEau = "@P6066-DIAGPH";
 const char* const kDegre = "@P408-DIAGPH";
 const char* const kVitesse = "@P5423-DIAGPH";
 const char* const kRegime = "@P5424-DIAGPH";
+const char* const kKmh = "@P1521-DIAGPH";
+const char* const kTrMin = "@P1530-DIAGPH";
 
+// clang-format off
 const std::vector<Ligne> kTable = {
     {'A', 0, kTension, kVolt}, {'A', 1, kSev, ""}, {'A', 2, kExt, kDegre}, {'A', 3, kEau, kDegre},
-    {'B', 0, kTension, kVolt}, {'B', 1, kSev, ""}, {'B', 2, kVitesse, ""}, {'B', 3, kRegime, ""},
-    {'C', 0, kTension, kVolt}, {'C', 1, kSev, ""}, {'C', 2, kExt, kDegre}, {'C', 3, kVitesse, ""},
-    {'D', 0, kTension, kVolt}, {'D', 1, kSev, ""}, {'D', 2, kExt, kDegre}, {'D', 3, kRegime, ""},
-    {'E', 0, kTension, kVolt}, {'E', 1, kSev, ""}, {'E', 2, kEau, kDegre}, {'E', 3, kVitesse, ""},
-    {'F', 0, kTension, kVolt}, {'F', 1, kSev, ""}, {'F', 2, kEau, kDegre}, {'F', 3, kRegime, ""},
+    {'B', 0, kTension, kVolt}, {'B', 1, kSev, ""}, {'B', 2, kVitesse, kKmh}, {'B', 3, kRegime, kTrMin},
+    {'C', 0, kTension, kVolt}, {'C', 1, kSev, ""}, {'C', 2, kExt, kDegre}, {'C', 3, kVitesse, kKmh},
+    {'D', 0, kTension, kVolt}, {'D', 1, kSev, ""}, {'D', 2, kExt, kDegre}, {'D', 3, kRegime, kTrMin},
+    {'E', 0, kTension, kVolt}, {'E', 1, kSev, ""}, {'E', 2, kEau, kDegre}, {'E', 3, kVitesse, kKmh},
+    {'F', 0, kTension, kVolt}, {'F', 1, kSev, ""}, {'F', 2, kEau, kDegre}, {'F', 3, kRegime, kTrMin},
 };
+// clang-format on
 
 TEST(GroupeJdd, EveryGroupAndPositionInEitherCase) {
     const GroupeJdd groupes;

@@ -17,7 +17,6 @@ const char* const ASSOC_BERLINE = "BSI:NEW_VERSION|MOTEUR:CMM_V2|BVA:AL4|ABS:NEW
 class ParcoursMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_avant = ReglagesHote::instance();
         ReglagesHote& r = ReglagesHote::instance();
         r.baseDefauts = r.baseFullCan = r.baseThesau = HELVO_DATA_DIR "/helvo.db";
         r.fichierTrace =
@@ -26,7 +25,6 @@ protected:
     void TearDown() override {
         SessionTerminal::instance().arreter();
         std::filesystem::remove(ReglagesHote::instance().fichierTrace);
-        ReglagesHote::instance() = m_avant;
     }
 
     int lancer(bool fullCAN, const std::string& touches) {
@@ -52,7 +50,6 @@ protected:
     }
 
     DebugCapture cap;
-    ReglagesHote m_avant;
 };
 
 TEST_F(ParcoursMenu, EveryListOfBothLogsAndBackToTheMenu) {

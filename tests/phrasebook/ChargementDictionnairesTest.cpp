@@ -109,7 +109,6 @@ TEST(ChargementDictionnaires, UnEchecGardeLesDictionnairesEnUsage) {
     EXPECT_FALSE(chargerDictionnaires(dossier.chemin(), "en", erreur));
     EXPECT_NE(erreur.find("DIAGPH.txt:2"), std::string::npos) << erreur;
     EXPECT_EQ(CThesauRes(3126, "DIAGPH").GetText(), "Tension batterie");
-    oublierDictionnaires();
 }
 
 TEST(ChargementDictionnaires, SansDossierLisibleChaquePhraseMontreSonMarqueur) {

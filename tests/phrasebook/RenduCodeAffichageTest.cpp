@@ -23,15 +23,9 @@ protected:
                          "2617\tUndefined\n15456\tfrom * to * \n", "20400\tContext\n");
         std::string erreur;
         ASSERT_TRUE(chargerDictionnaires(m_dossier.chemin(), "fr", erreur)) << erreur;
-        m_ordre = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites;
-    }
-    void TearDown() override {
-        PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = m_ordre;
-        oublierDictionnaires();
     }
 
     DossierPhrasesTemporaire m_dossier;
-    int m_ordre = 0;
 };
 
 struct CasRendu {
@@ -103,12 +97,10 @@ TEST_F(PhrasesDeTest, UnePhraseSuitLaLangueChargee) {
 
 TEST_F(PhrasesDeTest, ChargementParesseuxDepuisLesReglages) {
     ReglagesHote& r = ReglagesHote::instance();
-    ReglagesHote avant = r;
     r.dossierPhrases = m_dossier.chemin();
     r.langue = "en";
     oublierDictionnaires();
     EXPECT_EQ(CThesauRes(3126, "DIAGPH").GetText(), "Battery voltage");
-    r = avant;
 }
 
 TEST_F(PhrasesDeTest, ExpanseurConstruitLeTexteDansLOrdreDesAppels) {

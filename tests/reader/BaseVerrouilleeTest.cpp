@@ -41,7 +41,6 @@ TEST(BaseVerrouillee, TheLoadWaitsOnceThenStopsWithTheReason) {
             JddObj jdd(p.nomTable);
             const bool charge = jdd.initialiserJdd(p.fullCAN, p.vehicule, assocGeneree());
             const auto duree = std::chrono::steady_clock::now() - debut;
-            ConnexionSqlite::attenteVerrou(5000);
             sqlite3_close(verrou);
 
             EXPECT_FALSE(charge);

@@ -2,6 +2,8 @@
 // journal is then empty, and the first read failure names the field in which the cut fell.
 #include "EnvironnementJdd.h"
 
+#include <phrasebook/CThesauRes.h>
+
 #include <map>
 
 namespace {
@@ -124,10 +126,104 @@ TEST_P(Coupures, EveryCutFailsWithTheMessageOfItsField) {
         ASSERT_FALSE(echecs.empty()) << "cut at " << coupe;
         ASSERT_EQ(echecs.front(), messageDuChamp(*champs[coupe], e.fullCAN)) << "cut at " << coupe;
         ++champsCoupes[champs[coupe]->champ];
+
+        // What the technician is told: an empty file, a file that ends between two records
+        // before the count, or the byte at which a record or the header is cut.
+        const ChampEcrit& champ = *champs[coupe];
+        const bool entreDeux =
+            champ.debut == coupe &&
+            champ.champ == (e.fullCAN ? ChampJdd::TypeCalculateur : ChampJdd::NumLID);
+        const JddObj::CauseEchec attendue = coupe == 0  ? JddObj::ECHEC_FICHIER_VIDE
+                                            : entreDeux ? JddObj::ECHEC_NOMBRE_TROP_GRAND
+                                                        : JddObj::ECHEC_COUPE;
+        ASSERT_EQ(jdd.causeEchec(), attendue) << "cut at " << coupe;
+        EXPECT_EQ(jdd.cheminJdd(), m_env.fichierJdd());
+        if (attendue == JddObj::ECHEC_COUPE) {
+            ASSERT_EQ(jdd.octetEchec(), coupe);
+        }
+        if (attendue == JddObj::ECHEC_NOMBRE_TROP_GRAND) {
+            ASSERT_LT(jdd.nombreLu(), jdd.nombreAnnonce()) << "cut at " << coupe;
+        }
+        ASSERT_EQ(jdd.texteEchec().rfind(m_env.fichierJdd() + ": ", 0), 0u);
     }
     // Every kind of field of the layout has been cut into.
     EXPECT_EQ(champsCoupes.size(), e.fullCAN ? 11u : 10u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Echantillons, Coupures, ::testing::ValuesIn(kEchantillons),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+namespace {
+
+struct CasEchec {
+    const char* nom;
+    // Prepares the file at this path.
+    void (*preparer)(const std::string& chemin);
+    JddObj::CauseEchec cause;
+    long phrase; // the reason after "path: ", its stars replaced in order
+    std::vector<std::string> etoiles;
+};
+
+void ecrire(const std::string& chemin, std::vector<std::uint8_t> octets) {
+    EnvironnementJdd::ecrireOctets(chemin, octets);
+}
+
+const CasEchec kEchecs[] = {
+    {"absent", [](const std::string&) {}, JddObj::ECHEC_FICHIER_ABSENT, 91071, {}},
+    {"dossier",
+     [](const std::string& c) { std::filesystem::create_directory(c); },
+     JddObj::ECHEC_PAS_UN_FICHIER,
+     91072,
+     {}},
+    {"vide", [](const std::string& c) { ecrire(c, {}); }, JddObj::ECHEC_FICHIER_VIDE, 91074, {}},
+    {"enTeteCoupe",
+     [](const std::string& c) {
+         ecrire(c, {0, 1, 2});
+     },
+     JddObj::ECHEC_COUPE,
+     91075,
+     {"3"}},
+    {"nombreTropGrand",
+     [](const std::string& c) {
+         ecrire(c, {0, 0xE8, 3, 0, 0, 3, 0, 0x2B, 3, 0, 0x10, 0, 0, 0, 0});
+     },
+     JddObj::ECHEC_NOMBRE_TROP_GRAND,
+     91076,
+     {"3", "1"}},
+    {"typeInconnu",
+     [](const std::string& c) {
+         ecrire(c, {0, 0xE8, 3, 0, 0, 1, 0, 0x2B, 3, 0, 0x10, 0, 0, 0, 1, 9, 1, 2, 3});
+     },
+     JddObj::ECHEC_TYPE_INCONNU,
+     91077,
+     {"15"}},
+    {"aucunEvenement",
+     [](const std::string& c) {
+         ecrire(c, {0, 0xE8, 3, 0, 0, 0, 0});
+     },
+     JddObj::ECHEC_AUCUN_EVENEMENT,
+     91078,
+     {}},
+};
+
+class EchecsDeChargement : public ::testing::TestWithParam<CasEchec> {
+protected:
+    EnvironnementJdd m_env;
+};
+
+} // namespace
+
+TEST_P(EchecsDeChargement, NameTheFileAndTheReason) {
+    std::filesystem::remove(m_env.fichierJdd());
+    GetParam().preparer(m_env.fichierJdd());
+    JddObj jdd(EnvironnementJdd::kTable);
+    EXPECT_FALSE(jdd.initialiserJdd(false, "", ""));
+    EXPECT_EQ(jdd.causeEchec(), GetParam().cause);
+    std::string raison = CThesauRes(GetParam().phrase, "DIAGPH").GetText();
+    for (const std::string& v : GetParam().etoiles)
+        raison.replace(raison.find('*'), 1, v);
+    EXPECT_EQ(jdd.texteEchec(), m_env.fichierJdd() + ": " + raison);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, EchecsDeChargement, ::testing::ValuesIn(kEchecs),
                          [](const auto& info) { return std::string(info.param.nom); });

@@ -7,7 +7,9 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -25,10 +27,13 @@ struct Sortie {
 class Dump : public ::testing::Test {
 protected:
     // Runs helvo from the test folder, so that no helvo.ini around is read.
-    Sortie lancer(const std::string& arguments) {
-        const std::string commande = "cd '" + m_env.dossier() + "' && env -u HELVO_CONFIG '" +
-                                     HELVO_BIN + "' dump --db '" + kDonnees +
-                                     "/helvo.db' --table JDD_DEFAUTS " + arguments + " 2>/dev/null";
+    // With erreurs, the text is what was written on standard error instead.
+    Sortie lancer(const std::string& arguments, bool erreurs = false) {
+        const std::string commande =
+            "cd '" + m_env.dossier() + "' && env -u HELVO_CONFIG '" + HELVO_BIN + "' dump " +
+            (arguments.find("--lang") == std::string::npos ? "--lang fr " : "") + "--db '" +
+            kDonnees + "/helvo.db' --table JDD_DEFAUTS " + arguments +
+            (erreurs ? " 2>&1 >/dev/null" : " 2>/dev/null");
         Sortie sortie;
         std::FILE* flux = popen(commande.c_str(), "r");
         if (flux == nullptr)
@@ -163,12 +168,73 @@ TEST_F(Dump, TheFullCanSampleAsTheJournalHoldsIt) {
     EXPECT_EQ(j["evenements"][0]["apparition"]["lesVA"][0]["octets"], "9A994941");
 }
 
+// The samples are logs a vehicle could have written: a unit captures the same variables with
+// every occurrence of one fault (so that the FullCAN summary has something to show for each),
+// and no event lies beyond the mileage the log was read at.
+TEST_F(Dump, TheSamplesAreLogsAVehicleCouldWrite) {
+    for (const bool fullCAN : {false, true}) {
+        SCOPED_TRACE(fullCAN ? "FullCAN" : "classic");
+        const std::string log =
+            kDonnees + (fullCAN ? "/samples/fullcan.bin" : "/samples/classique.bin");
+        Sortie s = lancer((fullCAN ? "--fullcan --vehicle BERLINE_2010 --assoc '" + kAssoc + "' "
+                                   : std::string()) +
+                          "'" + log + "'");
+        ASSERT_EQ(s.code, 0) << s.texte;
+        const json j = json::parse(s.texte);
+        const auto kmTotal = j["kmTotal"].get<std::uint32_t>();
+        std::map<std::string, json> types;
+        std::size_t repetes = 0;
+        for (const json& e : j["evenements"]) {
+            json vus = json::array();
+            for (const char* cle : {"apparition", "disparition"}) {
+                if (e[cle].is_null())
+                    continue;
+                const auto km = e[cle]["km"].get<std::uint32_t>();
+                if (km != 4294967295u) {
+                    EXPECT_LE(km, kmTotal) << e.dump();
+                }
+                json t = json::array();
+                for (const json& va : e[cle]["lesVA"])
+                    t.push_back(va["typeVA"]);
+                vus.push_back(t);
+            }
+            if (!fullCAN)
+                continue;
+            const std::string defaut =
+                e["codeDefaut"].get<std::string>() + "/" + e["codeUCE"].get<std::string>();
+            const auto [it, nouveau] = types.emplace(defaut, vus[0]);
+            repetes += !nouveau;
+            for (const json& t : vus)
+                EXPECT_EQ(t, it->second) << "fault " << defaut;
+        }
+        if (fullCAN) {
+            EXPECT_GT(repetes, 0u) << "some faults are logged more than once";
+        }
+    }
+}
+
 TEST_F(Dump, ALogThatDoesNotLoadExitsWithOne) {
     Sortie s = lancer("'" + m_env.dossier() + "/absent.bin'");
     EXPECT_EQ(s.code, 1);
     const json j = json::parse(s.texte);
     EXPECT_EQ(j["charge"], false);
     EXPECT_TRUE(j["evenements"].empty());
+}
+
+TEST_F(Dump, ALogThatDoesNotLoadSaysWhyOnStandardError) {
+    const std::string dossier = m_env.dossier();
+    EnvironnementJdd::ecrireOctets(dossier + "/coupe.bin", {0, 0xE8, 3, 0, 0, 1, 0, 0x2B, 3});
+    const struct {
+        const char* fichier;
+        const char* raison;
+    } cas[] = {{"absent.bin", "the file does not exist"},
+               {"coupe.bin", "the file is cut at byte 9"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        Sortie s = lancer(std::string("--lang en '") + c.fichier + "'", true);
+        EXPECT_EQ(s.code, 1);
+        EXPECT_EQ(s.texte, std::string("helvo: ") + c.fichier + ": " + c.raison + "\n");
+    }
 }
 
 TEST_F(Dump, SummaryAndText) {

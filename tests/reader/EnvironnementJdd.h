@@ -32,10 +32,7 @@ class EnvironnementJdd {
 public:
     static constexpr const char* kTable = "JDD_ESSAI";
 
-    explicit EnvironnementJdd(std::initializer_list<DefautEssai> defauts = {})
-        : m_reglages(ReglagesHote::instance()) {
-        // Lines written while no sink was set are held back and would reach the next capture.
-        { DebugCapture vidange; }
+    explicit EnvironnementJdd(std::initializer_list<DefautEssai> defauts = {}) {
         std::string modele = (std::filesystem::temp_directory_path() / "helvo-reader-XXXXXX");
         m_dossier = mkdtemp(modele.data());
         ReglagesHote& r = ReglagesHote::instance();
@@ -57,7 +54,6 @@ public:
     }
     ~EnvironnementJdd() {
         ConnexionSqlite::fermerToutes();
-        ReglagesHote::instance() = m_reglages;
         std::error_code ec;
         std::filesystem::remove_all(m_dossier, ec);
     }
@@ -107,7 +103,6 @@ public:
     }
 
 private:
-    ReglagesHote m_reglages;
     std::string m_dossier;
 };
 

@@ -4,7 +4,10 @@
 
 #include <GenerateurJdd.h>
 
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 TEST(Generateur, TheSameSeedGivesTheSameLog) {
     ParametresGenerateur p;
@@ -56,6 +59,43 @@ TEST(Generateur, ItsDatabaseLabelsEveryEventOfBothLayouts) {
                 capture->contains("Recherche de libellé sur les calculateurs satellites..."));
         } else {
             EXPECT_EQ(jdd.getGroupesPresents(), 0x3Fu);
+        }
+    }
+}
+
+// A unit captures the same snapshot variables for every occurrence of one fault, and no event
+// lies beyond the mileage the log was read at.
+TEST(Generateur, ItsLogsAreOnesAVehicleCouldWrite) {
+    ParametresGenerateur p;
+    p.nbEnregistrements = 4000;
+    p.nbDefauts = 300;
+    for (bool fullCAN : {false, true}) {
+        SCOPED_TRACE(fullCAN ? "FullCAN" : "classic");
+        p.fullCAN = fullCAN;
+        const DescriptionJdd d = genererJdd(p);
+        std::map<std::pair<std::uint16_t, std::uint8_t>, std::vector<std::uint8_t>> types;
+        std::size_t valeursDifferentes = 0;
+        std::map<std::pair<std::uint16_t, std::uint8_t>, std::vector<ValeurEcrite>> premieres;
+        for (const EnregistrementEcrit& e : d.enregistrements) {
+            ASSERT_LE(e.km, d.kmTotal);
+            if (!fullCAN)
+                continue;
+            std::vector<std::uint8_t> t;
+            for (const ValeurEcrite& v : e.valeurs)
+                t.push_back(v.type);
+            const auto cle = std::make_pair(e.codeDefaut, e.octetUCE);
+            const auto [it, nouveau] = types.emplace(cle, t);
+            ASSERT_EQ(it->second, t) << "fault " << e.codeDefaut << " on unit " << int(e.octetUCE);
+            if (nouveau) {
+                premieres[cle] = e.valeurs;
+            } else {
+                const std::vector<ValeurEcrite>& a = premieres[cle];
+                for (std::size_t i = 0; i < a.size(); ++i)
+                    valeursDifferentes += a[i].octets != e.valeurs[i].octets;
+            }
+        }
+        if (fullCAN) {
+            EXPECT_GT(valeursDifferentes, 0u) << "the values vary from one occurrence to the next";
         }
     }
 }

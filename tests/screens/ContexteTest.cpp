@@ -57,10 +57,10 @@ TEST_F(Contexte, LeContexteClassiqueMontreLesDeuxColonnesEtLesKilometrages) {
               " Défaut : Batterie faible\n"
               "\n"
               " Libellé            Apparition                    Disparition\n"
-              " Tension batterie   12.5 V                        13.1 V\n"
+              " Tension batterie   12,5 V                        13,1 V\n"
               " État SEV           Contact mis                   Arrêt\n"
-              " Vitesse véhicule   Non disponible\n"
-              " Régime moteur      850.0\n"
+              " Vitesse véhicule   Non disponible                –\n"
+              " Régime moteur      850,0                         –\n"
               "\n"
               " Première apparition : 1200 km           Première disparition : 1300 km\n"
               " Dernière apparition : 5400 km           Dernière disparition : 5600 km\n"
@@ -82,7 +82,7 @@ TEST_F(Contexte, SansKilometrageLeBlocDesKilometragesNApparaitPas) {
     ouvrir(f, contexteClassique(), false);
     boucle(f);
     EXPECT_EQ(ecrans()[0].find("Première apparition"), std::string::npos);
-    EXPECT_NE(ecrans()[0].find("12.5 V"), std::string::npos);
+    EXPECT_NE(ecrans()[0].find("12,5 V"), std::string::npos);
 }
 
 TEST_F(Contexte, F6NEstOffertQueSiElleEstRendueDisponible) {
@@ -146,7 +146,7 @@ TEST_F(Contexte, ChaqueModeFullCanMontreSesValeurs) {
           " Kilométrage        45678 km", " Type d'événement   Apparition", "",
           " Variables associées",
           " Libellé                    Apparition                Disparition",
-          " Tension batterie           de 11.5 à 12.9 V          de 12.8 à 13.9 V",
+          " Tension batterie           de 11,5 à 12,9 V          de 12,8 à 13,9 V",
           " Phase de vie du véhicule   Contact mis               Veille", ""}},
     };
     for (const Cas& c : cas) {

@@ -179,7 +179,13 @@ TEST_F(Dialogue, UneLigneDeSaisiePrendDesChiffresAuCurseur) {
         {"Backspace", "50", 2},
         {"Left,Left,7", "5700", 2},
         {"Left,Left,Left,Left,Backspace,9", "9500", 1},
-        {"1,2,3,4,5", "5001234", 7}, // width 7: the fifth digit finds no room
+        // The value is chosen when the line is entered: the first digit replaces it.
+        {"1,2,3", "123", 3},
+        {"Backspace,1", "501", 3},
+        {"Down,Up,4", "4", 1},
+        {"Left,1,2,3,4,5", "50123450", 7},
+        // As many digits as the largest mileage has, whatever the room shown.
+        {"1,2,3,4,5,6,7,8,9,0,1", "1234567890", 10},
         {"Left,Right,Right,0", "5000", 4},
         {"Esc,7,Backspace", "50", 2}, // F7 is not an editing key
     };
@@ -203,6 +209,32 @@ TEST_F(Dialogue, UneLigneDeSaisiePrendDesChiffresAuCurseur) {
         std::memset(tampon, 'x', sizeof tampon);
         ASSERT_TRUE(d.GetEditValueAtLine(CDlgTele::LIGNE_COURANTE, tampon, 20));
         EXPECT_STREQ(tampon, c.texte);
+    }
+}
+
+TEST_F(Dialogue, LaValeurChoisieSeVoitJusquALaPremiereTouche) {
+    // The value of the line entered is marked as chosen; moving the caret drops the choice.
+    for (const auto& [script, choisie] : {std::pair{"", true}, std::pair{"Left", false}}) {
+        SCOPED_TRACE(script);
+        demarrer(script);
+        CDlgTele d(true, &parent);
+        ajouterDouble(d, "Total", "9000", false);
+        d.AddEditLine("Minimum", 7, "500", false);
+        d.ExecuteDialog(false);
+        boucleDialogue(d);
+        const std::string texte = ligne(ecrans().back(), 6);
+        const std::size_t champ = texte.find('[');
+        ASSERT_NE(champ, std::string::npos) << texte;
+        const auto& grille = SessionTerminal::instance().terminal().grille();
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ((grille.cellule(6, static_cast<int>(champ) + c).style.attributs &
+                       StyleCellule::SOULIGNE) != 0,
+                      choisie)
+                << "column " << c;
+        // The room after the value is never marked.
+        EXPECT_EQ(grille.cellule(6, static_cast<int>(champ) + 4).style.attributs &
+                      StyleCellule::SOULIGNE,
+                  0);
     }
 }
 

@@ -46,7 +46,6 @@ TEST_F(Listes, LaListeChronologiqueMontreLeCadreLesLignesEtLaBarreDeTouches) {
     f.Create();
     f.selection(1);
     boucle(f);
-    SCREENBASE_GlobalExternalData::gObj().texteEnTeteHote.clear();
     ASSERT_EQ(ecrans().size(), 1u);
     EXPECT_EQ(ecrans()[0], "Véhicule     │ VIN 123      │ Atelier      │ Information\n"
                            "Filtre kilométrage\n"
@@ -55,8 +54,8 @@ TEST_F(Listes, LaListeChronologiqueMontreLeCadreLesLignesEtLaBarreDeTouches) {
                            " Kilométrage : 123456 km    Journal plein : Non\n"
                            "   LID    N° Libellé           Nb Perm.   Km app.  Km disp.\n"
                            "    83     5 Batterie faible    2  Non       1200      1300\n"
-                           ">   12    17 Capteur de plu…    1  Oui       2500         -\n"
-                           "    83     5 Batterie faible    2  Non          -      3100\n"
+                           ">   12    17 Capteur de plu…    1  Oui       2500         –\n"
+                           "    83     5 Batterie faible    2  Non          –      3100\n"
                            "\n"
                            "                                                Ligne 2 / 3\n"
                            "────────────────────────────────────────────────────────────\n"
@@ -99,11 +98,11 @@ TEST_F(Listes, LaListeFullCanMontreLesTypesEtLeKilometrage) {
     boucle(f);
     const std::string& e = ecrans()[0];
     EXPECT_EQ(ligne(e, 5),
-              "  Code   Calculateur      Libellé                     Évén. Typ. Cal.        Km");
+              "  Code Typ. Calculateur Libellé                                      Évén.    Km");
     EXPECT_EQ(ligne(e, 6),
-              "> P012   12 BSI           Défaut (0012) : Tension     App.   2    1       45678");
+              "> P012 2/1  12 BSI      Défaut (0012) : Tension                      App.  45678");
     EXPECT_EQ(ligne(e, 7),
-              "  P012   12 BSI           Défaut (0012) : Tension     Disp.  2    1           -");
+              "  P012 2/1  12 BSI      Défaut (0012) : Tension                      Disp.     –");
     // No mileage and no log-full line were given.
     EXPECT_EQ(ligne(e, 4), "");
 }
@@ -127,13 +126,80 @@ TEST_F(Listes, LaListeFullCanParQuantiteMeneParLeNombre) {
     }
     f.Create();
     boucle(f);
-    EXPECT_EQ(ligne(ecrans()[0], 5),
-              "    Nb Code   Calculateur      Libellé                                Typ. Cal.");
-    EXPECT_EQ(ligne(ecrans()[0], 6),
-              ">    3 C003   12               Occurrences (3) : Défaut                1    2");
+    EXPECT_EQ(ligne(ecrans()[0], 5), "  Nb Code Typ. Cal. Libellé");
+    EXPECT_EQ(ligne(ecrans()[0], 6), ">  3 C003 1/2  12   Occurrences (3) : Défaut");
     EXPECT_EQ(f.selection(), 1);
     EXPECT_EQ(f.codeDefaut(), "C001");
     EXPECT_EQ(f.codeUCE(), "2C");
+}
+
+// The FullCAN rows lead with the count and the fault code: the other columns leave the label
+// room for at least 24 columns of the fault's own label at 80 columns, and a wider terminal gives
+// its room to the unit's name and the label.
+struct CasLargeur {
+    const char* nom;
+    AffichageJDDFullCan::TypeAffichage type;
+    int colonnes;
+    unsigned nombre;
+    bool nomUnite; // the unit's name is shown
+    bool colonneNombre;
+};
+
+const CasLargeur kCasLargeur[] = {
+    {"événements, 80 colonnes", AffichageJDDFullCan::AFFICHAGE_EVENEMENTS, 80, 1, false, false},
+    {"quantité, 80 colonnes", AffichageJDDFullCan::AFFICHAGE_QUANTITE, 80, 4, false, true},
+    // The count is in the label: its column goes first when the room is short (a five-character
+    // code and a count of two digits or more).
+    {"quantité à deux chiffres", AffichageJDDFullCan::AFFICHAGE_QUANTITE, 80, 12, false, false},
+    {"quantité à trois chiffres", AffichageJDDFullCan::AFFICHAGE_QUANTITE, 80, 250, false, false},
+    {"événements, 160 colonnes", AffichageJDDFullCan::AFFICHAGE_EVENEMENTS, 160, 1, true, false},
+    {"quantité, 160 colonnes", AffichageJDDFullCan::AFFICHAGE_QUANTITE, 160, 12, true, true},
+};
+
+TEST_F(Listes, LesLignesFullCanMontrentLeLibelleDuDefaut) {
+    const std::string propre = "BSI : commande de feux de recul en circuit ouvert côté gauche";
+    for (const CasLargeur& c : kCasLargeur) {
+        SCOPED_TRACE(c.nom);
+        demarrer("", 14, c.colonnes);
+        TFenetreJDDFullCan f(&parent, c.type);
+        preparer(f);
+        f.titre("Liste");
+        const bool quantite = c.type == AffichageJDDFullCan::AFFICHAGE_QUANTITE;
+        AffichageJDDFullCan l;
+        l.nbrDefaut(c.nombre);
+        l.codeDefaut("8106");
+        l.codeUCE("12");
+        l.codeFormate("C1106");
+        l.libelleUCE("Boîtier de servitude intelligent");
+        const std::string debut =
+            (quantite ? "Occurrences (" + std::to_string(c.nombre) + ") : " : std::string()) +
+            "Défaut (8106) : ";
+        l.libelleDefaut(debut + propre);
+        l.typeDefaut(1);
+        l.typeCalculateur(2);
+        l.typeEvenement(1);
+        l.kmDefaut(4294967294UL);
+        f.ajouteDefaut(l);
+        f.Create();
+        boucle(f);
+        const std::string rangee = ligne(ecrans().back(), 6);
+        const std::size_t p = rangee.find(debut);
+        ASSERT_NE(p, std::string::npos) << rangee;
+        EXPECT_NE(rangee.find(debut + propre.substr(0, 24)), std::string::npos) << rangee;
+        EXPECT_EQ(rangee.find("Boîtier de servitude") != std::string::npos, c.nomUnite) << rangee;
+        EXPECT_EQ(rangee.rfind(" " + std::to_string(c.nombre) + " C1106", p) != std::string::npos,
+                  c.colonneNombre)
+            << rangee;
+        EXPECT_NE(rangee.find("C1106 1/2"), std::string::npos) << rangee;
+        if (!quantite) {
+            EXPECT_NE(rangee.find("4294967294"), std::string::npos) << rangee;
+        }
+        if (c.colonnes >= 160) {
+            EXPECT_NE(rangee.find(propre), std::string::npos) << rangee;
+        }
+        f.Destroy(0);
+        SessionTerminal::instance().arreter();
+    }
 }
 
 TEST_F(Listes, LaLigneChoisieDonneSonIdentification) {

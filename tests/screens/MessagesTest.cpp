@@ -91,7 +91,6 @@ TEST_F(Messages, LaFenetreHoteRecoitLeFiltreEtChaqueEcranLeMontre) {
     SendMessageA(h, 0x0B0E, 0, reinterpret_cast<LPARAM>(tampon));
     EXPECT_EQ(hote.dernierFiltre().size(), 256u);
     EXPECT_EQ(SendMessageA(9999, 0x0B0E, 0, 0), 0);
-    SCREENBASE_GlobalExternalData::gObj().texteEnTeteHote.clear();
 }
 
 TEST_F(Messages, UnTerminalTropPetitLeDitEtIgnoreLesTouchesJusquAAgrandissement) {

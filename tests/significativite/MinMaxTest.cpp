@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -23,6 +25,16 @@ constexpr float kMax = std::numeric_limits<float>::max();
 
 std::string diagph(long n) {
     return CThesauRes(n, "DIAGPH").GetText();
+}
+
+std::string indisponible() {
+    return GetDisplayText("@P8874-DIAGPH");
+}
+
+std::string unDecimal(float v) {
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%.1f", static_cast<double>(v));
+    return texte;
 }
 
 // Phrase 15456 of THESAU with its two stars replaced.
@@ -59,6 +71,23 @@ TEST(StockageVAParQuantite, StartsEmptyAndKeepsTheRange) {
     EXPECT_EQ(mx, -4.0f);
     EXPECT_EQ(un.typeVA(), 255);
     EXPECT_EQ(un.format(), 0);
+}
+
+TEST(StockageVAParQuantite, KnowsWhetherAReadingWasSeen) {
+    StockageVAParQuantite s(1, 1);
+    EXPECT_FALSE(s.valeurVue());
+    s.ajouterValeur(std::nanf(""));
+    EXPECT_FALSE(s.valeurVue());
+    // A reading equal to the starting minimum is a reading all the same.
+    s.ajouterValeur(kMax);
+    EXPECT_TRUE(s.valeurVue());
+    float mn = 0, mx = 0;
+    s.getMinMax(mn, mx);
+    EXPECT_EQ(mn, kMax);
+    EXPECT_EQ(mx, kMax);
+    StockageVAParQuantite copie(s);
+    EXPECT_TRUE(copie.valeurVue());
+    EXPECT_NE(copie, StockageVAParQuantite(1, 1));
 }
 
 struct CasFrequence {
@@ -215,7 +244,7 @@ TEST_F(ContexteMinMax, FixedValuesRangesAndMostFrequentValues) {
     EXPECT_EQ(contexte.libellesContexte(),
               (StringVector{diagph(23453), diagph(21116), diagph(12057), diagph(32208)}));
     CSentenceExpander km;
-    km.concatFreeText(plage("1500.0", "3000.0").c_str());
+    km.concatFreeText(plage("1500", "3000").c_str());
     km.concatCode(2957, "DIAGPH");
     const Evenement& premier = *evts.proprietaires[0];
     EXPECT_EQ(contexte.valeurFixe(),
@@ -231,8 +260,9 @@ TEST_F(ContexteMinMax, FixedValuesRangesAndMostFrequentValues) {
     EXPECT_EQ(contexte.apparition(),
               (StringVector{plage("12.0", "13.5") + diagph(37382), diagph(20530), diagph(25773),
                             diagph(21568), GetDisplayText("@T2")}));
-    // No disappearance: empty range, empty coded values, and no load-shedding level.
-    EXPECT_EQ(contexte.disparition(), (StringVector{"", "", "", "", ""}));
+    // No disappearance: nothing was read, for the range and the coded values alike, and there is
+    // no load-shedding level.
+    EXPECT_EQ(contexte.disparition(), StringVector(5, indisponible()));
     EXPECT_EQ(contexte.valeurDelestage(), -1);
 }
 
@@ -249,10 +279,8 @@ TEST_F(ContexteMinMax, TheLoadSheddingLevelIsTheDisappearancePass) {
 TEST_F(ContexteMinMax, OneOccurrenceWithoutMileageOrVariables) {
     occurrence(0xFFFFFFFFul, nullptr, nullptr);
     ASSERT_TRUE(Etat::contexteMinMax(evts.tableau, &contexte));
-    CSentenceExpander km;
-    km.concatCode(2957, "DIAGPH");
     ASSERT_EQ(contexte.valeurFixe().size(), 4u);
-    EXPECT_EQ(contexte.valeurFixe()[2], km.getText());
+    EXPECT_EQ(contexte.valeurFixe()[2], indisponible());
     EXPECT_EQ(contexte.valeurFixe()[3], "1");
     EXPECT_TRUE(contexte.libellesContexte2().empty());
     EXPECT_TRUE(contexte.apparition().empty());
@@ -277,14 +305,106 @@ TEST_F(ContexteMinMax, LetterCodeUnitsGiveOnlyTheFixedValues) {
     EXPECT_EQ(contexte.valeurDelestage(), -1);
 }
 
-TEST_F(ContexteMinMax, TheNotAvailableMarkerEntersTheRange) {
-    const std::vector<VaJDD> a1 = {vaReel(1, 12.0f)};
-    const std::vector<VaJDD> a2 = {vaReel(1, 4294967296.0f)};
-    occurrence(10, &a1, nullptr);
-    occurrence(20, &a2, nullptr);
+// Readings of one numeric variable over the occurrences, and the range the summary shows.
+struct CasMarqueur {
+    const char* nom;
+    std::vector<VaJDD> lectures;
+    std::string attendu;
+};
+
+class MarqueursHorsDesPlages : public testing::TestWithParam<CasMarqueur> {};
+
+TEST_P(MarqueursHorsDesPlages, OnlyRealReadingsMakeTheRange) {
+    Evenements evts;
+    std::vector<std::vector<VaJDD>> contextes;
+    for (const VaJDD& v : GetParam().lectures)
+        contextes.push_back({v});
+    for (const auto& c : contextes) {
+        Evenement& e = evts.ajouter(0, 0, 0);
+        e.codeFullCan(0x8123, 0x52, Evenement::CALCULATEUR_CODE_HEXA);
+        e.kmDefaut(10);
+        ajouterContextes(e, &c, nullptr);
+    }
+    AffichageContexte contexte;
     ASSERT_TRUE(Etat::contexteMinMax(evts.tableau, &contexte));
-    EXPECT_EQ(contexte.apparition(), StringVector{plage("12.0", "4294967296.0") + diagph(37382)});
+    EXPECT_EQ(contexte.apparition(), StringVector{GetParam().attendu});
 }
+
+std::vector<unsigned char> mot16(unsigned v) {
+    return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>(v >> 8)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContexteMinMax, MarqueursHorsDesPlages,
+    testing::Values(
+        CasMarqueur{"floatNonReleve",
+                    {vaReel(1, 12.0f), vaReel(1, 4294967296.0f)},
+                    plage("12.0", "12.0") + diagph(37382)},
+        CasMarqueur{"nan",
+                    {vaReel(1, std::nanf("")), vaReel(1, 13.5f)},
+                    plage("13.5", "13.5") + diagph(37382)},
+        CasMarqueur{"rienQueDesMarqueurs",
+                    {vaReel(1, 4294967296.0f), vaReel(1, std::nanf(""))},
+                    indisponible()},
+        CasMarqueur{"plusGrandReel",
+                    {vaReel(1, 12.0f), vaReel(1, kMax)},
+                    plage("12.0", unDecimal(kMax)) + diagph(37382)},
+        CasMarqueur{"plusGrandReelSeul",
+                    {vaReel(1, kMax)},
+                    plage(unDecimal(kMax), unDecimal(kMax)) + diagph(37382)},
+        CasMarqueur{"moinsLePlusGrandReelSeul",
+                    {vaReel(1, -kMax)},
+                    plage(unDecimal(-kMax), unDecimal(-kMax)) + diagph(37382)},
+        CasMarqueur{
+            "octetNonReleve", {va(6, {255}), va(6, {40})}, plage("40.0", "40.0") + diagph(1520)},
+        CasMarqueur{"motNonReleve",
+                    {va(8, mot16(255)), va(8, mot16(256))},
+                    plage("256.0", "256.0") + diagph(26668)},
+        CasMarqueur{
+            "motMaximalLu", {va(8, mot16(65535))}, plage("65535.0", "65535.0") + diagph(26668)},
+        CasMarqueur{"octetSansControle", {va(9, {255}), va(9, {3})}, plage("3.0", "255.0")},
+        CasMarqueur{"tailleFausse", {va(3, {1, 2})}, indisponible()}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasKm {
+    const char* nom;
+    std::vector<unsigned long> km;
+    std::string attendu; // empty: not available
+};
+
+class PlageDesKilometrages : public testing::TestWithParam<CasKm> {};
+
+TEST_P(PlageDesKilometrages, IsExactAndLeavesTheMarkerOut) {
+    Evenements evts;
+    for (unsigned long km : GetParam().km) {
+        Evenement& e = evts.ajouter(0, 0, 0);
+        e.codeFullCan(0x8123, 0x52, Evenement::CALCULATEUR_CODE_HEXA);
+        e.kmDefaut(km);
+        // Occurrences without any context would be refused by the integrity check.
+        const std::vector<VaJDD> aucune;
+        ajouterContextes(e, &aucune, nullptr);
+    }
+    AffichageContexte contexte;
+    ASSERT_TRUE(Etat::contexteMinMax(evts.tableau, &contexte));
+    ASSERT_EQ(contexte.valeurFixe().size(), 4u);
+    std::string attendu = indisponible();
+    if (!GetParam().attendu.empty()) {
+        CSentenceExpander km;
+        km.concatFreeText(GetParam().attendu.c_str());
+        km.concatCode(2957, "DIAGPH");
+        attendu = km.getText();
+    }
+    EXPECT_EQ(contexte.valeurFixe()[2], attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContexteMinMax, PlageDesKilometrages,
+    testing::Values(
+        CasKm{"auDelaDUnReel", {16777217ul, 16777218ul}, plage("16777217", "16777218")},
+        CasKm{"marqueurHorsPlage", {0xFFFFFFFFul, 120ul, 0xFFFFFFFFul}, plage("120", "120")},
+        CasKm{"plusGrandKilometrage", {0ul, 0xFFFFFFFEul}, plage("0", "4294967294")},
+        CasKm{"aucun", {0xFFFFFFFFul, 0xFFFFFFFFul}, ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(ContexteMinMax, InconsistentOccurrencesAreRefused) {
     const std::vector<VaJDD> a1 = {vaReel(1, 12.0f)};

@@ -26,11 +26,11 @@ inline DonneesAutomateJdd* nouvellesDonnees(bool fullCAN = false) {
 }
 
 // Writes the fault-log file of a JSON description (the format of helvo mklog) and names it in
-// the host settings, with the trace written beside it. The settings are put back and the files
-// removed when the object goes.
+// the host settings, with the trace written beside it. The files are removed when the object
+// goes.
 class FichierJdd {
 public:
-    explicit FichierJdd(const std::string& description) : m_reglages(ReglagesHote::instance()) {
+    explicit FichierJdd(const std::string& description) {
         const std::string base = std::string("helvo_test_") +
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                  "_" + std::to_string(::getpid());
@@ -45,8 +45,6 @@ public:
     }
     ~FichierJdd() {
         TraceRecorder::instance().abandonner();
-        TraceRecorder::instance().fichier("");
-        ReglagesHote::instance() = m_reglages;
         std::error_code ignore;
         std::filesystem::remove(m_chemin, ignore);
         std::filesystem::remove(m_trace, ignore);
@@ -58,7 +56,6 @@ public:
     const std::filesystem::path& trace() const { return m_trace; }
 
 private:
-    ReglagesHote m_reglages;
     std::filesystem::path m_chemin;
     std::filesystem::path m_trace;
 };

@@ -34,8 +34,8 @@ TEST(ScriptTouches, LaCasseEtLesBlancsNeComptentPas) {
 TEST(ScriptTouches, UnNomInconnuEstUneErreurQuiLeNomme) {
     std::vector<std::string> octets{"avant"};
     std::string erreur;
-    EXPECT_FALSE(ScriptTouches::lire("Down,F2,Enter", octets, erreur));
-    EXPECT_NE(erreur.find("'F2'"), std::string::npos) << erreur;
+    EXPECT_FALSE(ScriptTouches::lire("Down,F11,Enter", octets, erreur));
+    EXPECT_NE(erreur.find("'F11'"), std::string::npos) << erreur;
     EXPECT_EQ(octets, std::vector<std::string>{"avant"});
     EXPECT_FALSE(ScriptTouches::lire("Down,12", octets, erreur));
     EXPECT_NE(erreur.find("'12'"), std::string::npos) << erreur;

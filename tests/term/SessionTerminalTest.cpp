@@ -47,6 +47,20 @@ TEST_F(SessionTerminalTest, ChaqueAttenteEcritLEcranDansLeDossier) {
     fs::remove_all(dossier.parent_path());
 }
 
+TEST_F(SessionTerminalTest, SansGarderLesEcransIlsNeVontQueDansLeDossierDesQuIlsSontMontres) {
+    fs::path dossier = fs::temp_directory_path() / ("helvo-ecrans-" + std::to_string(::getpid()));
+    SessionTerminal& s = SessionTerminal::instance();
+    std::string erreur;
+    ASSERT_TRUE(s.demarrerScript("Down,Down", dossier.string(), erreur, 3, 10, false)) << erreur;
+    s.terminal().ecrire(0, 0, "un");
+    s.lire(-1);
+    EXPECT_EQ(lire(dossier / "001.txt"), "un\n\n\n");
+    s.lire(-1);
+    EXPECT_TRUE(fs::exists(dossier / "002.txt"));
+    EXPECT_TRUE(s.ecrans().empty());
+    fs::remove_all(dossier);
+}
+
 TEST_F(SessionTerminalTest, UnScriptFautifEstRefuseSansDemarrer) {
     SessionTerminal& s = SessionTerminal::instance();
     std::string erreur;

@@ -63,7 +63,7 @@ attendre "Filtre kilométrage" "Kilométrage total             $KM" "[$KM"
 etape "invalid range: 500 to 400"
 touches 5 0 0 Down
 saisir 400
-attendre "[0500   ]" "[400    ]"
+attendre "[500    ]" "[400    ]"
 touches F1
 attendre "Information" "Plage de kilométrage incohérente" "F9 Retour" "F7 Quitter"
 touches F9
@@ -106,6 +106,9 @@ attendre "[18     ]"
 touches Right Right
 saisir 9999999
 attendre "[9999999]"
+# A line takes as many digits as the largest mileage has.
+texte 999
+attendre "[9999999999]"
 touches F1
 attendre "Plage de kilométrage incohérente"
 touches F7

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # FullCAN sample log: the anti-chronological list, the context of an event with the
 # load-shedding table (F6), the FullCAN list by quantity, the min/max summary of a fault, the
-# notification when a fault has no summary (F9 back to the list), the filter choice with the
-# mileage filter only, and F9 out from the menu.
+# filter choice with the mileage filter only, and F9 out from the menu; then, on a log of its
+# own, the notification when the occurrences of a fault differ (F9 back to the list).
 . "$(dirname "$0")/lib.sh"
 demarrer_tmux
 
@@ -45,14 +45,13 @@ verifier_delestage() {
     done
 }
 
-# The list by quantity: its number of lines, the first line whose occurrences all have the
-# same variables (a summary to show), and the first whose occurrences differ (none).
+# The list by quantity: its number of lines and the first line whose occurrences all have the
+# same variables (a summary to show).
 G=$(requete '[groupes_fullcan[] | {n, code: .premier.codeDefaut, km: [.kms[] | select(. != 4294967295)],
     memes: (.types | unique | length == 1)}]' "$J")
 NQ=$(jq length <<<"$G")
 read -r ligne_resume code_resume n_resume km_min km_max < <(jq -r 'to_entries
     | map(select(.value.memes)) | first | "\(.key + 1) \(.value.code) \(.value.n) \(.value.km | min) \(.value.km | max)"' <<<"$G")
-ligne_differe=$(jq -r 'to_entries | map(select(.value.memes | not)) | first | .key + 1' <<<"$G")
 # Filtered on 0 to 50000 km: the lines left.
 NQ_FILTRE=$(requete '[.evenements[] | select(.kmDefaut <= 50000)] | {evenements: .} | groupes_fullcan | length' "$J")
 
@@ -61,6 +60,15 @@ attendre "Choix de la présentation" "BERLINE_2010" "1. Liste antichronologique 
 touches Enter
 etape "anti-chronological list, context, load-shedding table (level $niveau)"
 attendre "Liste antichronologique des événements" "Ligne 1 / $N" "$premier"
+# The fault's own label shows beyond the count and code: at least 24 columns of it.
+propre=$(requete '.evenements[-1].libelleDefautTexte' "$J")
+attendre "$premier : ${propre:0:24}"
+etape "help box over the list, closed by the next key"
+touches F2
+attendre "Aide : touches de cet écran" "F1  Filtres" "F6  Détail" "Déplacer la sélection"
+touches Down
+attendre "Ligne 1 / $N" "$premier : ${propre:0:24}"
+absent "Aide : touches de cet écran"
 # Filters with none on: the same list again.
 touches F1
 attendre "Choix des filtres"
@@ -92,17 +100,20 @@ touches Down Enter
 attendre "Défauts par nombre d'apparitions" "Ligne 1 / $NQ"
 aller_ligne "$ligne_resume"
 touches F6
-attendre "Contexte significatif" "($code_resume)" "de $km_min.0 à $km_max.0 km"
+attendre "Contexte significatif" "($code_resume)" "de $km_min à $km_max km"
 attendre_motif "Nombre d'occurrences +$n_resume\\s*$"
 touches F9
 attendre "Défauts par nombre d'apparitions" "Ligne $ligne_resume / $NQ"
 
-etape "a fault whose occurrences differ has no summary"
-aller_ligne "$ligne_differe"
-touches F6
-attendre "Information" "Aucun contexte à afficher pour ce défaut."
-touches F9
-attendre "Défauts par nombre d'apparitions" "Ligne $ligne_differe / $NQ"
+etape "every fault logged more than once has its summary"
+while read -r ligne code n; do
+    aller_ligne "$ligne"
+    touches F6
+    attendre "Contexte significatif" "($code)"
+    attendre_motif "Nombre d'occurrences +$n\\s*$"
+    touches F9
+    attendre "Défauts par nombre d'apparitions" "Ligne $ligne / $NQ"
+done < <(jq -r 'to_entries | map(select(.value.n > 1))[] | "\(.key + 1) \(.value.code) \(.value.n)"' <<<"$G")
 
 etape "filter choice: the mileage filter only"
 touches F1
@@ -125,9 +136,31 @@ attendre_fin
 verifier_sortie F9
 journal_contient "EtatAfficherAntiChrono::activer : sortie par touche F1 : demande de filtre" 1
 journal_contient "EtatAfficherContexte::activer : AFFICHAGE_ANTI_CHRONO" 2
-journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT_FULL_CAN" 1
+journal_contient "EtatAfficherContexte::activer : AFFICHAGE_QTT_FULL_CAN" \
+    $((1 + $(jq '[.[] | select(.n > 1)] | length' <<<"$G")))
 jq -e --argjson n "$N" '.journal.parametres.FullCan == "OUI" and (.defauts | length == $n)' \
     "$TRACE" >/dev/null || echec "the trace is not that of the FullCAN log"
+
+etape "a fault whose occurrences differ has no summary"
+# A log of its own: the fault 0101 of the body computer logged twice with other variables.
+cat >"$TMP/differe.json" <<'JSON'
+{"format": "fullcan", "kmTotal": 30000, "enregistrements": [
+  {"codeDefaut": "0101", "octetUCE": "12", "km": 21000, "valeurs": [{"type": 1, "valeur": 12.6}]},
+  {"codeDefaut": "0101", "octetUCE": "12", "km": 22000, "valeurs": [{"type": 6, "valeur": 40}]}]}
+JSON
+"$HELVO" mklog "$TMP/differe.json" "$TMP/differe.bin" || echec "mklog refused the description"
+lancer_helvo --config "$BUILD/helvo-fullcan.ini" "$TMP/differe.bin"
+attendre "Choix de la présentation"
+touches Down Enter
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / 1"
+touches F6
+attendre "Information" "Aucun contexte à afficher pour ce défaut."
+touches F9
+attendre "Défauts par nombre d'apparitions" "Ligne 1 / 1"
+touches F7
+attendre_fin
+verifier_sortie F7
+journal_contient "EtatRechercherSignificativite::contexteMinMax, les données ne sont pas correctes" 1
 
 etape "F7 from both FullCAN lists"
 lancer_helvo --config "$BUILD/helvo-fullcan.ini"
@@ -146,4 +179,16 @@ touches F7
 attendre_fin
 verifier_sortie F7
 journal_contient "EtatAfficherQttFullCan::activer : sortie par touche F7" 1
+
+etape "an event without variables"
+printf '\000\020\047\000\000\001\000\000\001\006\022\000\020\047\000\000\000' >"$TMP/sans-va.bin"
+lancer_helvo --config "$BUILD/helvo-fullcan.ini" "$TMP/sans-va.bin"
+attendre "Choix de la présentation"
+touches Enter
+attendre "Liste antichronologique des événements" "Ligne 1 / 1"
+touches F6
+attendre "Contexte de l'événement" "Variables associées" "Aucune variable associée"
+touches F7
+attendre_fin
+verifier_sortie F7
 echo OK

@@ -69,13 +69,15 @@ touches() { "${TMUX_CMD[@]}" send-keys -t t "$@"; }
 texte() { "${TMUX_CMD[@]}" send-keys -t t -l "$1"; }
 
 # Runs helvo in the pane with the debug log and the trace in the test folder, then records its
-# exit code and the terminal settings that the shell got back.
+# exit code and the terminal settings that the shell got back. With TERM_HELVO set, helvo runs
+# with that TERM.
 lancer_helvo() {
-    local args="" a
+    local args="" a env=""
     for a in "$@"; do args+=" $(printf '%q' "$a")"; done
+    [ -z "${TERM_HELVO:-}" ] || env="env TERM=$(printf '%q' "$TERM_HELVO") "
     cat >"$TMP/lancer.sh" <<EOS
 cd $(printf '%q' "$TMP")
-( echo \$BASHPID > helvo.pid; exec $(printf '%q' "$HELVO") --debug-log debug.log --trace trace.json$args )
+( echo \$BASHPID > helvo.pid; exec $env$(printf '%q' "$HELVO") --debug-log debug.log --trace trace.json$args )
 echo "SORTIE=\$?" > fin.tmp
 stty -a > stty.txt
 mv fin.tmp fin.txt

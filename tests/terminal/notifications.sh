@@ -6,8 +6,8 @@ demarrer_tmux
 
 etape "missing log file, F9"
 lancer_helvo --config "$BUILD/helvo.ini" "$TMP/absent.bin"
-attendre "Information" "Le journal des défauts est vide ou n'a pas pu être lu." "absent.bin" \
-    "F9 Retour" "F7 Quitter"
+attendre "Information" "Le journal des défauts est vide ou n'a pas pu être lu." \
+    "absent.bin: le fichier n'existe pas" "F9 Retour" "F7 Quitter"
 touches F9
 attendre_fin
 verifier_sortie F9
@@ -18,7 +18,15 @@ journal_contient "EtatInitialiser::activer : le fichier de la com est vide." 1
 etape "empty log file, F7"
 : >"$TMP/vide.bin"
 lancer_helvo --config "$BUILD/helvo.ini" "$TMP/vide.bin"
-attendre "Le journal des défauts est vide ou n'a pas pu être lu." "vide.bin"
+attendre "Le journal des défauts est vide ou n'a pas pu être lu." "vide.bin: le fichier est vide"
+touches F7
+attendre_fin
+verifier_sortie F7
+
+etape "a log cut inside its first record, in English"
+printf '\000\350\003\000\000\001\000\053\003' >"$TMP/coupe.bin"
+lancer_helvo --config "$BUILD/helvo.ini" --lang en "$TMP/coupe.bin"
+attendre "The fault log is empty or could not be read." "coupe.bin: the file is cut at byte 9"
 touches F7
 attendre_fin
 verifier_sortie F7

@@ -3,6 +3,7 @@
 // the trace has always written: any change to them is a change of the trace format.
 //
 // HELVO_REECRIRE_ATTENDUS=1 writes the files of attendu/ from the current output instead.
+#include "Attendus.h"
 #include "EtatInitialiser.h"
 
 #include <debugout/DebugStream.h>
@@ -35,37 +36,6 @@ const char* const kAssoc = "BSI:NEW_VERSION|MOTEUR:CMM_V2|BVA:AL4|ABS:NEW_VERSIO
 
 fs::path dossierAttendus() {
     return fs::path(HELVO_SOURCE_DIR) / "tests" / "tracejournal" / "attendu";
-}
-
-bool reecrire() {
-    const char* v = std::getenv("HELVO_REECRIRE_ATTENDUS");
-    return v && std::string(v) == "1";
-}
-
-std::string lireFichier(const fs::path& chemin) {
-    std::ifstream in(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The first difference of two long texts, with its line and what surrounds it, in place of two
-// whole documents.
-std::string difference(const std::string& attendu, const std::string& obtenu) {
-    std::size_t i = 0;
-    while (i < attendu.size() && i < obtenu.size() && attendu[i] == obtenu[i])
-        ++i;
-    if (i == attendu.size() && i == obtenu.size())
-        return {};
-    const std::size_t ligne =
-        1 + static_cast<std::size_t>(
-                std::count(attendu.begin(), attendu.begin() + static_cast<long>(i), '\n'));
-    const std::size_t debut = i < 60 ? 0 : i - 60;
-    std::ostringstream s;
-    s << "first difference at byte " << i << " (line " << ligne << ")\n  expected: ..."
-      << attendu.substr(debut, 120) << "\n  actual:   ..." << obtenu.substr(debut, 120)
-      << "\n  sizes: " << attendu.size() << " expected, " << obtenu.size() << " actual";
-    return s.str();
 }
 
 std::vector<std::uint8_t> petitBoutiste(std::uint32_t v, int taille) {
@@ -203,8 +173,6 @@ DescriptionJdd bornesClassiques() {
 class TraceJournal : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_reglages = ReglagesHote::instance();
-        m_ordreUnites = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites;
         ReglagesHote& r = ReglagesHote::instance();
         r.baseDefauts = r.baseFullCan = r.baseThesau = std::string(HELVO_DATA_DIR) + "/helvo.db";
         r.fichierDebugIni.clear();
@@ -217,10 +185,6 @@ protected:
     }
     void TearDown() override {
         TraceRecorder::instance().abandonner();
-        TraceRecorder::instance().fichier("");
-        ReglagesHote::instance() = m_reglages;
-        PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = m_ordreUnites;
-        oublierDictionnaires();
         fs::remove_all(m_dossier);
     }
 
@@ -258,19 +222,11 @@ protected:
             }
             EXPECT_TRUE(apres) << "the log did not load";
         }
-        return lireFichier(m_dossier / "trace.json");
+        return lireOctets(m_dossier / "trace.json");
     }
 
     void comparer(const std::string& nom, const std::string& obtenu) {
-        const fs::path chemin = dossierAttendus() / nom;
-        if (reecrire()) {
-            fs::create_directories(chemin.parent_path());
-            std::ofstream(chemin, std::ios::binary) << obtenu;
-            return;
-        }
-        ASSERT_TRUE(fs::exists(chemin)) << chemin;
-        const std::string d = difference(lireFichier(chemin), obtenu);
-        EXPECT_TRUE(d.empty()) << nom << ": " << d;
+        comparerAttendu(dossierAttendus() / nom, obtenu);
     }
 
     // The trace of the log with the stream on and off (both the same document), and the lines.
@@ -278,8 +234,8 @@ protected:
         std::vector<std::string> lignes;
         const std::string avecFlux = tracer(fullCAN, journal, &lignes);
         const std::string sansFlux = tracer(fullCAN, journal, nullptr);
-        EXPECT_TRUE(difference(avecFlux, sansFlux).empty())
-            << "the debug stream changes the trace: " << difference(avecFlux, sansFlux);
+        EXPECT_TRUE(premiereDifference(avecFlux, sansFlux).empty())
+            << "the debug stream changes the trace: " << premiereDifference(avecFlux, sansFlux);
         comparer(nom + ".json", avecFlux);
         std::string texte;
         for (const auto& l : lignes)
@@ -288,10 +244,6 @@ protected:
     }
 
     fs::path m_dossier;
-
-private:
-    ReglagesHote m_reglages;
-    int m_ordreUnites = 0;
 };
 
 TEST_F(TraceJournal, TheSampleLogsAreTracedAsBefore) {

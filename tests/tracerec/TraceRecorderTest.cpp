@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override {
         TraceRecorder::instance().abandonner();
-        TraceRecorder::instance().fichier("");
         fs::remove_all(dossier);
     }
     nlohmann::json lire() const { return nlohmann::json::parse(texte()); }
@@ -237,7 +236,6 @@ TEST(RenduNombreTest, WritesWhatThePhraseBookRendersForTheWholeCode) {
     const char* const nombres[] = {"12.5", "-0.0", "nan",  "-inf", "1e+28",
                                    "12,5", "",     "1@T2", "7 V",  "\"1\""};
     for (int ordre : {0, 1}) {
-        const int avant = PHRASEBOOK_GlobalExternalData::gObj().ordreUnites;
         PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = ordre;
         for (const char* prefixe : prefixes) {
             const RenduNombre rendu(prefixe);
@@ -249,7 +247,6 @@ TEST(RenduNombreTest, WritesWhatThePhraseBookRendersForTheWholeCode) {
                 EXPECT_EQ(sortie.texte(), TraceRecorder::renduJson(std::string(prefixe) + nombre));
             }
         }
-        PHRASEBOOK_GlobalExternalData::gObj().ordreUnites = avant;
     }
 }
 

@@ -41,12 +41,9 @@ private:
     fs::path m_racine;
 };
 
-// Restores the host settings after a test that changes them.
+// A test that changes the host settings, with a folder of its own.
 class AvecReglages : public ::testing::Test {
 protected:
-    void SetUp() override { m_avant = ReglagesHote::instance(); }
-    void TearDown() override { ReglagesHote::instance() = m_avant; }
-    ReglagesHote m_avant;
     DossierTemporaire m_dossier;
 };
 

@@ -1,11 +1,13 @@
 #include "EcrivainEvenements.h"
 
+#include "SortieFlux.h"
 #include "TexteJson.h"
 
 #include <helvo/JddObj.h>
 #include <phrasebook/PhraseBook.h>
 
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -13,14 +15,15 @@ constexpr unsigned long kKmNonCapte = 0xFFFFFFFFUL;
 constexpr unsigned char kSevNonCapte = 0xFF;
 constexpr float kValeurNonCaptee = 255.0f;
 
-void hexa(std::string& sortie, const VaJDD& v) {
+char* hexa(char* p, const VaJDD& v) {
     static const char chiffres[] = "0123456789ABCDEF";
     const char* octets = v.valeurVA();
     for (unsigned i = 0; octets && i < v.getNbOctetValeur(); ++i) {
         const auto o = static_cast<unsigned char>(octets[i]);
-        sortie += chiffres[o >> 4];
-        sortie += chiffres[o & 0x0F];
+        *p++ = chiffres[o >> 4];
+        *p++ = chiffres[o & 0x0F];
     }
+    return p;
 }
 
 // The fields of an event and of its contexts, in the order of every output. A visitor has one
@@ -56,167 +59,207 @@ template <class Visiteur> void champsEvenement(const Evenement& e, Visiteur& v) 
     v.contexte("disparition", e.disparition());
 }
 
-// JSON objects, indented as dump(2) indents them at their depth, or on one line.
-class VisiteurJson {
+// A line break and n blanks, copied in one piece of a size known when compiling.
+template <int N> char* retour(char* p) {
+    static constexpr std::string_view kRetour = "\n                                ";
+    static_assert(N + 1 <= static_cast<int>(kRetour.size()));
+    std::memcpy(p, kRetour.data(), N + 1);
+    return p + N + 1;
+}
+
+// JSON objects whose braces stand at Retrait, indented as dump(2) indents them at that depth, or
+// on one line when Retrait is -1.
+template <int Retrait> class VisiteurJson {
 public:
-    VisiteurJson(std::string& sortie, EcrivainEvenements& ecrivain, int retrait)
-        : m_sortie(sortie), m_ecrivain(ecrivain), m_retrait(retrait) {}
+    static constexpr bool kLigne = Retrait < 0;
+    static constexpr int kSuivant = kLigne ? -1 : Retrait + 2;
+    static constexpr int kElements = kLigne ? -1 : Retrait + 4;
+
+    VisiteurJson(char*& p, EcrivainEvenements& ecrivain) : p(p), m_ecrivain(ecrivain) {}
 
     void ouvrir() {
-        m_sortie += '{';
+        *p++ = '{';
         m_premier = true;
     }
     void fermer() {
-        if (m_retrait >= 0) {
-            m_sortie += '\n';
-            m_sortie.append(static_cast<std::size_t>(m_retrait), ' ');
-        }
-        m_sortie += '}';
+        if constexpr (!kLigne)
+            p = retour<Retrait>(p);
+        *p++ = '}';
     }
 
-    void entier(const char* cle, long long v) {
-        this->cle(cle);
-        ajouterEntier(m_sortie, v);
+    template <std::size_t N> void entier(const char (&nom)[N], long long v) {
+        cle(nom);
+        p = ecrireEntier(p, v);
     }
-    void naturel(const char* cle, unsigned long long v) {
-        this->cle(cle);
-        ajouterNaturel(m_sortie, v);
+    template <std::size_t N> void naturel(const char (&nom)[N], unsigned long long v) {
+        cle(nom);
+        p = ecrireNaturel(p, v);
     }
-    void km(const char* cle, unsigned long v) { naturel(cle, v); }
-    void sev(const char* cle, unsigned char v) { naturel(cle, v); }
-    void booleen(const char* cle, bool v) {
-        this->cle(cle);
-        m_sortie += v ? "true" : "false";
+    template <std::size_t N> void km(const char (&nom)[N], unsigned long v) { naturel(nom, v); }
+    template <std::size_t N> void sev(const char (&nom)[N], unsigned char v) { naturel(nom, v); }
+    template <std::size_t N> void booleen(const char (&nom)[N], bool v) {
+        cle(nom);
+        p = copier(p, v ? "true" : "false");
     }
-    void texte(const char* cle, std::string_view v) {
-        this->cle(cle);
-        ajouterChaineJson(m_sortie, v);
+    template <std::size_t N> void texte(const char (&nom)[N], std::string_view v) {
+        cle(nom);
+        p = ecrireChaineJson(p, v);
     }
-    void libelle(const char* cle, const Evenement::TextePartage& code) {
-        this->cle(cle);
-        m_sortie += m_ecrivain.libelleRendu(code, true);
+    template <std::size_t N>
+    void libelle(const char (&nom)[N], const Evenement::TextePartage& code) {
+        cle(nom);
+        p = copier(p, m_ecrivain.libelleRendu(code, true));
     }
-    void reel(const char* cle, float v) {
-        this->cle(cle);
-        ajouterReelJson(m_sortie, v);
+    template <std::size_t N> void reel(const char (&nom)[N], float v) {
+        cle(nom);
+        p = ecrireReelJson(p, v);
     }
-    void variables(const char* cle, const ValeursContexte::TableauVA& lesVA) {
-        this->cle(cle);
+    template <std::size_t N>
+    void variables(const char (&nom)[N], const ValeursContexte::TableauVA& lesVA) {
+        cle(nom);
         if (lesVA.empty()) {
-            m_sortie += "[]";
+            *p++ = '[';
+            *p++ = ']';
             return;
         }
-        m_sortie += '[';
-        const int retrait = m_retrait < 0 ? -1 : m_retrait + 4;
+        *p++ = '[';
         bool premier = true;
         for (const VaJDD& va : lesVA) {
             if (!premier)
-                m_sortie += ',';
+                *p++ = ',';
             premier = false;
-            if (retrait >= 0) {
-                m_sortie += '\n';
-                m_sortie.append(static_cast<std::size_t>(retrait), ' ');
-            }
-            VisiteurJson objet(m_sortie, m_ecrivain, retrait);
+            if constexpr (!kLigne)
+                p = retour<kElements>(p);
+            VisiteurJson<kElements> objet(p, m_ecrivain);
             objet.ouvrir();
             objet.naturel("typeVA", va.getTypeVA());
             objet.cle("octets");
-            m_sortie += '"';
-            hexa(m_sortie, va);
-            m_sortie += '"';
+            *p++ = '"';
+            p = hexa(p, va);
+            *p++ = '"';
             objet.fermer();
         }
-        if (m_retrait >= 0) {
-            m_sortie += '\n';
-            m_sortie.append(static_cast<std::size_t>(m_retrait + 2), ' ');
-        }
-        m_sortie += ']';
+        if constexpr (!kLigne)
+            p = retour<Retrait + 2>(p);
+        *p++ = ']';
     }
-    void contexte(const char* cle, const ValeursContexte* c) {
-        this->cle(cle);
+    template <std::size_t N> void contexte(const char (&nom)[N], const ValeursContexte* c) {
+        cle(nom);
         if (c == nullptr) {
-            m_sortie += "null";
+            std::memcpy(p, "null", 4);
+            p += 4;
             return;
         }
-        VisiteurJson objet(m_sortie, m_ecrivain, m_retrait < 0 ? -1 : m_retrait + 2);
+        VisiteurJson<kSuivant> objet(p, m_ecrivain);
         objet.ouvrir();
         champsContexte(*c, objet);
         objet.fermer();
     }
 
-    void cle(const char* cle) {
+    template <std::size_t N> void cle(const char (&nom)[N]) {
         if (!m_premier)
-            m_sortie += ',';
+            *p++ = ',';
         m_premier = false;
-        if (m_retrait >= 0) {
-            m_sortie += '\n';
-            m_sortie.append(static_cast<std::size_t>(m_retrait + 2), ' ');
-        }
-        m_sortie += '"';
-        m_sortie += cle;
-        m_sortie += m_retrait >= 0 ? "\": " : "\":";
+        if constexpr (!kLigne)
+            p = retour<Retrait + 2>(p);
+        *p++ = '"';
+        std::memcpy(p, nom, N - 1);
+        p += N - 1;
+        *p++ = '"';
+        *p++ = ':';
+        if constexpr (!kLigne)
+            *p++ = ' ';
     }
 
 private:
-    std::string& m_sortie;
+    char*& p;
     EcrivainEvenements& m_ecrivain;
-    int m_retrait; // of the braces; -1 on one line
     bool m_premier = true;
 };
+
+} // namespace
+
+char* ecrireCelluleCsv(char* p, std::string_view texte) {
+    if (texte.find_first_of(",\"\r\n") == std::string_view::npos)
+        return copier(p, texte);
+    *p++ = '"';
+    for (char c : texte) {
+        if (c == '"')
+            *p++ = '"';
+        *p++ = c;
+    }
+    *p++ = '"';
+    return p;
+}
+
+namespace {
 
 // The cells of an event; a context the event does not have, and a value that was not captured,
 // are empty cells. Numbers are written as in the JSON.
 class VisiteurCsv {
 public:
-    VisiteurCsv(std::string& sortie, EcrivainEvenements& ecrivain)
-        : m_sortie(sortie), m_ecrivain(ecrivain) {}
+    VisiteurCsv(char*& p, EcrivainEvenements& ecrivain) : p(p), m_ecrivain(ecrivain) {}
 
-    void entier(const char*, long long v) { ajouterEntier(cellule(), v); }
-    void naturel(const char*, unsigned long long v) { ajouterNaturel(cellule(), v); }
+    void entier(const char*, long long v) {
+        cellule();
+        p = ecrireEntier(p, v);
+    }
+    void naturel(const char*, unsigned long long v) {
+        cellule();
+        p = ecrireNaturel(p, v);
+    }
     void km(const char*, unsigned long v) {
-        std::string& s = cellule();
+        cellule();
         if (!m_absent && v != kKmNonCapte)
-            ajouterNaturel(s, v);
+            p = ecrireNaturel(p, v);
     }
     void sev(const char*, unsigned char v) {
-        std::string& s = cellule();
+        cellule();
         if (!m_absent && v != kSevNonCapte)
-            ajouterNaturel(s, v);
+            p = ecrireNaturel(p, v);
     }
     void texte(const char*, std::string_view v) {
         cellule();
-        m_tampon.clear();
-        ajouterUtf8(m_tampon, v);
-        celluleCsv(m_sortie, m_tampon);
+        // Written, then quoted in place when it needs it.
+        char* debut = p;
+        char* fin = ecrireUtf8(p, v);
+        const std::string_view ecrit(debut, static_cast<std::size_t>(fin - debut));
+        if (ecrit.find_first_of(",\"\r\n") == std::string_view::npos) {
+            p = fin;
+            return;
+        }
+        const std::string copie(ecrit);
+        p = ecrireCelluleCsv(debut, copie);
     }
     void libelle(const char*, const Evenement::TextePartage& code) {
         cellule();
-        celluleCsv(m_sortie, m_ecrivain.libelleRendu(code, false));
+        p = ecrireCelluleCsv(p, m_ecrivain.libelleRendu(code, false));
     }
     void reel(const char*, float v) {
-        std::string& s = cellule();
+        cellule();
         if (m_absent || v == kValeurNonCaptee)
             return;
-        const std::size_t debut = s.size();
-        ajouterReelJson(s, v);
+        char* debut = p;
+        p = ecrireReelJson(p, v);
         // A NaN or an infinity is the JSON string: its text without the quotes.
-        if (s[debut] == '"') {
-            s.erase(s.size() - 1);
-            s.erase(debut, 1);
+        if (*debut == '"') {
+            const std::size_t n = static_cast<std::size_t>(p - debut) - 2;
+            std::memmove(debut, debut + 1, n);
+            p = debut + n;
         }
     }
     void variables(const char*, const ValeursContexte::TableauVA& lesVA) {
-        std::string& s = cellule();
+        cellule();
         if (m_absent)
             return;
         bool premier = true;
         for (const VaJDD& va : lesVA) {
             if (!premier)
-                s += ' ';
+                *p++ = ' ';
             premier = false;
-            ajouterNaturel(s, va.getTypeVA());
-            s += ':';
-            hexa(s, va);
+            p = ecrireNaturel(p, va.getTypeVA());
+            *p++ = ':';
+            p = hexa(p, va);
         }
     }
     void contexte(const char*, const ValeursContexte* c) {
@@ -227,16 +270,14 @@ public:
     }
 
 private:
-    std::string& cellule() {
+    void cellule() {
         if (!m_premiere)
-            m_sortie += ',';
+            *p++ = ',';
         m_premiere = false;
-        return m_sortie;
     }
 
-    std::string& m_sortie;
+    char*& p;
     EcrivainEvenements& m_ecrivain;
-    std::string m_tampon;
     bool m_premiere = true;
     bool m_absent = false; // the cells of a context the event does not have
 };
@@ -263,9 +304,11 @@ public:
 
 private:
     void colonne(const char* cle) {
-        if (!m_sortie.empty() && m_sortie.back() != '\n')
+        if (!m_sortie.empty())
             m_sortie += ',';
-        celluleCsv(m_sortie, m_prefixe + cle);
+        const std::string nom = m_prefixe + cle;
+        char texte[128];
+        m_sortie.append(texte, ecrireCelluleCsv(texte, nom));
     }
 
     std::string& m_sortie;
@@ -273,98 +316,113 @@ private:
 };
 
 // The shortest text of a float, "-" for the marker of a value not captured.
-void texteValeur(std::string& sortie, float valeur) {
+char* texteValeur(char* p, float valeur) {
     if (valeur == kValeurNonCaptee) {
-        sortie += '-';
-        return;
+        *p++ = '-';
+        return p;
     }
-    char texte[32];
-    sortie.append(texte, std::to_chars(texte, texte + sizeof texte, valeur).ptr);
+    return std::to_chars(p, p + kBorneNombre, valeur).ptr;
 }
 
-void texteContexte(std::string& sortie, const char* nom, const ValeursContexte& c, bool fullCAN) {
-    sortie += "    ";
-    sortie += nom;
-    sortie += " km ";
+char* texteContexte(char* p, std::string_view nom, const ValeursContexte& c, bool fullCAN) {
+    p = copier(p, "    ");
+    p = copier(p, nom);
+    p = copier(p, " km ");
     if (c.km() == kKmNonCapte)
-        sortie += '-';
+        *p++ = '-';
     else
-        ajouterNaturel(sortie, c.km());
+        p = ecrireNaturel(p, c.km());
     if (!fullCAN) {
-        sortie += "  battery ";
-        texteValeur(sortie, c.tensionBatterie());
-        sortie += "  SEV ";
+        p = copier(p, "  battery ");
+        p = texteValeur(p, c.tensionBatterie());
+        p = copier(p, "  SEV ");
         if (c.donneesSEV() == kSevNonCapte)
-            sortie += '-';
+            *p++ = '-';
         else
-            ajouterNaturel(sortie, c.donneesSEV());
-        sortie += "  speed ";
-        texteValeur(sortie, c.vitesseVehicule());
-        sortie += "  coolant ";
-        texteValeur(sortie, c.tempEau());
-        sortie += "  outside ";
-        texteValeur(sortie, c.tempExterieur());
-        sortie += "  engine ";
-        texteValeur(sortie, c.regime());
+            p = ecrireNaturel(p, c.donneesSEV());
+        p = copier(p, "  speed ");
+        p = texteValeur(p, c.vitesseVehicule());
+        p = copier(p, "  coolant ");
+        p = texteValeur(p, c.tempEau());
+        p = copier(p, "  outside ");
+        p = texteValeur(p, c.tempExterieur());
+        p = copier(p, "  engine ");
+        p = texteValeur(p, c.regime());
     } else {
         for (const VaJDD& v : c.lesVA()) {
-            sortie += "  VA";
-            ajouterNaturel(sortie, v.getTypeVA());
-            sortie += '=';
+            p = copier(p, "  VA");
+            p = ecrireNaturel(p, v.getTypeVA());
+            *p++ = '=';
             if (v.valeurVA())
-                hexa(sortie, v);
+                p = hexa(p, v);
             else
-                sortie += '-';
+                *p++ = '-';
         }
     }
-    sortie += '\n';
+    *p++ = '\n';
+    return p;
+}
+
+std::size_t borneContexte(const ValeursContexte* c) {
+    std::size_t n = 0;
+    if (c)
+        for (const VaJDD& va : c->lesVA())
+            n += 128 + 2 * static_cast<std::size_t>(va.getNbOctetValeur());
+    return n;
 }
 
 } // namespace
-
-void celluleCsv(std::string& sortie, std::string_view texte) {
-    if (texte.find_first_of(",\"\r\n") == std::string_view::npos) {
-        sortie += texte;
-        return;
-    }
-    sortie += '"';
-    for (char c : texte) {
-        if (c == '"')
-            sortie += '"';
-        sortie += c;
-    }
-    sortie += '"';
-}
 
 EnTeteExport EnTeteExport::de(const JddObj& jdd, bool charge) {
     return {charge, jdd.jddPlein(), jdd.kmTotal(), jdd.getGroupesPresents()};
 }
 
-const std::string& EcrivainEvenements::libelleRendu(const Evenement::TextePartage& code,
-                                                    bool json) {
-    auto& rendus = json ? m_rendusJson : m_rendus;
-    auto [place, nouveau] = rendus.try_emplace(code.get());
+const EcrivainEvenements::Rendus& EcrivainEvenements::rendus(const Evenement::TextePartage& code) {
+    const std::string* cle = code.get();
+    Recent& recent = m_recents[(reinterpret_cast<std::uintptr_t>(cle) >> 4) % kRecents];
+    if (recent.rendus && recent.code == cle)
+        return *recent.rendus;
+    auto [place, nouveau] = m_rendus.try_emplace(cle);
     if (nouveau) {
         const std::string texte = rendreCodeAffichage(code ? *code : std::string());
-        if (json)
-            ajouterChaineJson(place->second, texte);
-        else
-            ajouterUtf8(place->second, texte);
+        ajouterUtf8(place->second.texte, texte);
+        ajouterChaineJson(place->second.json, texte);
     }
+    recent = {cle, &place->second};
     return place->second;
 }
 
-void EcrivainEvenements::json(std::string& sortie, const Evenement& e) {
-    sortie.append(4, ' ');
-    VisiteurJson objet(sortie, *this, 4);
+const std::string& EcrivainEvenements::libelleRendu(const Evenement::TextePartage& code,
+                                                    bool json) {
+    const Rendus& r = rendus(code);
+    return json ? r.json : r.texte;
+}
+
+std::size_t EcrivainEvenements::borne(const Evenement& e) {
+    // The structure, the keys and the numbers take less than this in every form.
+    std::size_t n = 4096;
+    for (const std::string* t : {&e.vueCodeDefaut(), &e.vueCodeUCE(), &e.vueCodeDefautFormate(),
+                                 &e.vueLibelleDefaut(), &e.vueLibelleUCE()})
+        n += borneChaineJson(t->size());
+    // A label is copied as rendered, or quoted for the CSV (its quotes doubled).
+    n += 2 * rendus(e.libelleDefautPartage()).json.size() + 2;
+    n += 2 * rendus(e.libelleUCEPartage()).json.size() + 2;
+    return n + borneContexte(e.apparition()) + borneContexte(e.disparition());
+}
+
+void EcrivainEvenements::json(SortieFlux& sortie, const Evenement& e) {
+    char* p = sortie.reserver(borne(e));
+    p = copier(p, "    ");
+    VisiteurJson<4> objet(p, *this);
     objet.ouvrir();
     champsEvenement(e, objet);
     objet.fermer();
+    sortie.valider(p);
 }
 
-void EcrivainEvenements::ndjson(std::string& sortie, std::string_view fichier,
-                                const EnTeteExport& entete, const Evenement& e) {
-    VisiteurJson objet(sortie, *this, -1);
+char* EcrivainEvenements::ecrireNdjson(char* p, std::string_view fichier,
+                                       const EnTeteExport& entete, const Evenement& e) {
+    VisiteurJson<-1> objet(p, *this);
     objet.ouvrir();
     if (!fichier.empty())
         objet.texte("fichier", fichier);
@@ -374,55 +432,78 @@ void EcrivainEvenements::ndjson(std::string& sortie, std::string_view fichier,
     objet.naturel("groupesPresents", entete.groupesPresents);
     champsEvenement(e, objet);
     objet.fermer();
+    *p++ = '\n';
+    return p;
 }
 
-void EcrivainEvenements::enteteCsv(std::string& sortie) {
+void EcrivainEvenements::ndjson(SortieFlux& sortie, std::string_view fichier,
+                                const EnTeteExport& entete, const Evenement& e) {
+    char* p = sortie.reserver(borne(e) + borneChaineJson(fichier.size()));
+    sortie.valider(ecrireNdjson(p, fichier, entete, e));
+}
+
+void EcrivainEvenements::ndjson(std::string& sortie, std::string_view fichier,
+                                const EnTeteExport& entete, const Evenement& e) {
     const std::size_t debut = sortie.size();
+    sortie.resize(debut + borne(e) + borneChaineJson(fichier.size()));
+    char* fin = ecrireNdjson(sortie.data() + debut, fichier, entete, e);
+    sortie.resize(static_cast<std::size_t>(fin - sortie.data()));
+}
+
+void EcrivainEvenements::enteteCsv(SortieFlux& sortie) {
     std::string colonnes;
     VisiteurColonnes visiteur(colonnes);
     static const Evenement modele;
     champsEvenement(modele, visiteur);
-    sortie.insert(debut, colonnes);
+    colonnes += '\n';
+    sortie.ajouter(colonnes);
 }
 
-void EcrivainEvenements::csv(std::string& sortie, const Evenement& e) {
-    VisiteurCsv visiteur(sortie, *this);
+void EcrivainEvenements::csv(SortieFlux& sortie, const Evenement& e) {
+    char* p = sortie.reserver(borne(e));
+    VisiteurCsv visiteur(p, *this);
     champsEvenement(e, visiteur);
+    *p++ = '\n';
+    sortie.valider(p);
 }
 
-void EcrivainEvenements::texte(std::string& sortie, std::size_t numero, const Evenement& e,
+void EcrivainEvenements::texte(SortieFlux& sortie, std::size_t numero, const Evenement& e,
                                bool fullCAN) {
-    ajouterNaturel(sortie, numero);
-    sortie += ". ";
+    char* p = sortie.reserver(borne(e));
+    p = ecrireNaturel(p, numero);
+    p = copier(p, ". ");
     if (!fullCAN) {
-        sortie += "LID ";
-        ajouterEntier(sortie, e.numLID());
-        sortie += " abs ";
-        ajouterEntier(sortie, e.numAbsolu());
-        sortie += " group ";
-        sortie += e.groupe() ? e.groupe() : '-';
-        sortie += " code ";
-        ajouterUtf8(sortie, e.vueCodeDefaut());
+        p = copier(p, "LID ");
+        p = ecrireEntier(p, e.numLID());
+        p = copier(p, " abs ");
+        p = ecrireEntier(p, e.numAbsolu());
+        p = copier(p, " group ");
+        // The group letter is the first byte of a database text: it may be no character.
+        const char groupe = e.groupe();
+        p = groupe ? ecrireUtf8(p, std::string_view(&groupe, 1)) : copier(p, "-");
+        p = copier(p, " code ");
+        p = ecrireUtf8(p, e.vueCodeDefaut());
     } else {
-        sortie += "unit ";
-        ajouterUtf8(sortie, e.vueCodeUCE());
-        sortie += " (";
-        sortie += libelleRendu(e.libelleUCEPartage(), false);
-        sortie += ") code ";
-        ajouterUtf8(sortie, e.vueCodeDefautFormate());
-        sortie += " [";
-        ajouterUtf8(sortie, e.vueCodeDefaut());
-        sortie += ']';
+        p = copier(p, "unit ");
+        p = ecrireUtf8(p, e.vueCodeUCE());
+        p = copier(p, " (");
+        p = copier(p, libelleRendu(e.libelleUCEPartage(), false));
+        p = copier(p, ") code ");
+        p = ecrireUtf8(p, e.vueCodeDefautFormate());
+        p = copier(p, " [");
+        p = ecrireUtf8(p, e.vueCodeDefaut());
+        *p++ = ']';
     }
-    sortie += "  ";
-    sortie += e.typeEvenement() == Evenement::APPARITION    ? "appeared"
-              : e.typeEvenement() == Evenement::DISPARITION ? "disappeared"
-                                                            : "undefined";
-    sortie += "  ";
-    sortie += libelleRendu(e.libelleDefautPartage(), false);
-    sortie += '\n';
+    p = copier(p, "  ");
+    p = copier(p, e.typeEvenement() == Evenement::APPARITION    ? "appeared"
+                  : e.typeEvenement() == Evenement::DISPARITION ? "disappeared"
+                                                                : "undefined");
+    p = copier(p, "  ");
+    p = copier(p, libelleRendu(e.libelleDefautPartage(), false));
+    *p++ = '\n';
     if (e.apparition())
-        texteContexte(sortie, "appearance   ", *e.apparition(), fullCAN);
+        p = texteContexte(p, "appearance   ", *e.apparition(), fullCAN);
     if (e.disparition())
-        texteContexte(sortie, "disappearance", *e.disparition(), fullCAN);
+        p = texteContexte(p, "disappearance", *e.disparition(), fullCAN);
+    sortie.valider(p);
 }

@@ -2,11 +2,18 @@
 
 #include <helvo/Evenement.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 class JddObj;
+class SortieFlux;
+
+// A CSV cell as RFC 4180 says: a text holding a comma, a quote or a line break is quoted, its
+// quotes doubled. At most 2 * size + 2 bytes.
+char* ecrireCelluleCsv(char* p, std::string_view texte);
 
 // The header fields of a journal as the exports print them.
 struct EnTeteExport {
@@ -18,10 +25,6 @@ struct EnTeteExport {
     static EnTeteExport de(const JddObj& jdd, bool charge);
 };
 
-// Appends texte as a CSV cell (RFC 4180): a cell holding a comma, a quote or a line break is
-// quoted, its quotes doubled.
-void celluleCsv(std::string& sortie, std::string_view texte);
-
 // Writes the events of a journal in the forms of helvo dump: the items of the JSON document
 // (indented as dump(2) indents them), NDJSON lines, CSV lines and the readable text. Each
 // event's fields come from one list, in one order, for every form. The rendered labels are kept
@@ -31,22 +34,41 @@ class EcrivainEvenements {
 public:
     // The event as an element of the "evenements" array: its object, indented for that place,
     // without the comma or line break that separate it from the next.
-    void json(std::string& sortie, const Evenement& e);
-    // One line: {"fichier": ..., the header fields, the event's fields}, without line break;
+    void json(SortieFlux& sortie, const Evenement& e);
+    // One line: {"fichier": ..., the header fields, the event's fields} and its line break;
     // fichier is left out when empty.
+    void ndjson(SortieFlux& sortie, std::string_view fichier, const EnTeteExport& entete,
+                const Evenement& e);
     void ndjson(std::string& sortie, std::string_view fichier, const EnTeteExport& entete,
                 const Evenement& e);
-    // The header line of the CSV, and the line of an event (without line break).
-    void enteteCsv(std::string& sortie);
-    void csv(std::string& sortie, const Evenement& e);
+    // The header line of the CSV, and the line of an event, each with its line break.
+    void enteteCsv(SortieFlux& sortie);
+    void csv(SortieFlux& sortie, const Evenement& e);
     // The readable lines of an event (number numero, from 1), each ending with a line break.
-    void texte(std::string& sortie, std::size_t numero, const Evenement& e, bool fullCAN);
+    void texte(SortieFlux& sortie, std::size_t numero, const Evenement& e, bool fullCAN);
 
-    // A label rendered through the phrase book, its invalid UTF-8 replaced; as JSON string
+    // A label rendered through the phrase book, its invalid UTF-8 replaced; as a JSON string
     // (quotes included) when json.
     const std::string& libelleRendu(const Evenement::TextePartage& code, bool json);
 
 private:
-    std::unordered_map<const std::string*, std::string> m_rendus;
-    std::unordered_map<const std::string*, std::string> m_rendusJson;
+    // At most what any form of the event takes, its labels rendered.
+    std::size_t borne(const Evenement& e);
+    char* ecrireNdjson(char* p, std::string_view fichier, const EnTeteExport& entete,
+                       const Evenement& e);
+
+    struct Rendus {
+        std::string texte;
+        std::string json;
+    };
+    const Rendus& rendus(const Evenement::TextePartage& code);
+
+    std::unordered_map<const std::string*, Rendus> m_rendus;
+    // The labels asked lately, by the address of their text, in front of the table.
+    struct Recent {
+        const std::string* code;
+        const Rendus* rendus = nullptr;
+    };
+    static constexpr std::size_t kRecents = 256;
+    Recent m_recents[kRecents];
 };

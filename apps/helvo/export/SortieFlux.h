@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
-// Standard output for the exports, written in large blocks: a piece is appended to texte(), and
-// the block goes to the file descriptor once it holds enough. A write that fails is remembered
-// (and nothing more is written) so that the command can tell it and fail.
+// Standard output for the exports, written in large blocks: a piece is written through the room
+// that reserver gives, valider keeps it, and the block goes to the file descriptor once it holds
+// enough. A write that fails is remembered (and nothing more is written) so that the command can
+// tell it and fail.
 class SortieFlux {
 public:
     explicit SortieFlux(int descripteur = 1);
@@ -12,21 +16,30 @@ public:
     SortieFlux(const SortieFlux&) = delete;
     SortieFlux& operator=(const SortieFlux&) = delete;
 
-    // The block being filled: append to it, then call apres() once the piece is complete.
-    std::string& texte() { return m_bloc; }
-    void apres() {
-        if (m_bloc.size() >= kTailleBloc)
-            vider();
+    // Room for n more bytes, valid until the next call.
+    char* reserver(std::size_t n) {
+        if (m_capacite - m_taille < n)
+            agrandir(n);
+        return m_bloc.get() + m_taille;
     }
+    // The piece written in the room last reserved ends at fin.
+    void valider(char* fin) { m_taille = static_cast<std::size_t>(fin - m_bloc.get()); }
+    void ajouter(std::string_view texte);
+
     // Writes what the block holds. False when a write has failed, now or before.
     bool vider();
     // The reason of the first failed write (strerror), empty when none failed.
     const std::string& erreur() const { return m_erreur; }
 
 private:
-    static constexpr std::size_t kTailleBloc = 256 * 1024;
+    static constexpr std::size_t kTailleBloc = 1 << 20;
+
+    // Writes the block out, and gives it room for n bytes.
+    void agrandir(std::size_t n);
 
     int m_descripteur;
-    std::string m_bloc;
+    std::unique_ptr<char[]> m_bloc;
+    std::size_t m_taille = 0;
+    std::size_t m_capacite = 0;
     std::string m_erreur;
 };

@@ -4,14 +4,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <limits>
 
 namespace {
-
-constexpr char kRemplacement[] = "\xEF\xBF\xBD";
 
 // The length of the well-formed UTF-8 sequence that starts texte[i], or 0 when the bytes there
 // are not one; then *invalide is the length of the maximal invalid part (at least 1), the bytes
@@ -50,18 +44,17 @@ std::size_t longueurSequence(std::string_view texte, std::size_t i, std::size_t*
     return longueur;
 }
 
-// Appends texte, each maximal invalid part as U+FFFD; echapper, when given, writes the ASCII
-// characters that need it (and tells whether it did).
-template <class Echapper>
-void ajouterValide(std::string& sortie, std::string_view texte, Echapper echapper) {
-    std::size_t debut = 0; // the first byte not yet appended
+// Writes texte, each maximal invalid part as U+FFFD; Echapper writes the ASCII characters that
+// need it.
+template <class Echapper> char* ecrireValide(char* p, std::string_view texte) {
+    std::size_t debut = 0; // the first byte not yet written
     std::size_t i = 0;
     while (i < texte.size()) {
         const auto c = static_cast<unsigned char>(texte[i]);
         if (c < 0x80) {
-            if (echapper.doit(c)) {
-                sortie.append(texte.data() + debut, i - debut);
-                echapper.ecrire(sortie, c);
+            if (Echapper::doit(c)) {
+                p = copier(p, texte.substr(debut, i - debut));
+                p = Echapper::ecrire(p, c);
                 debut = ++i;
             } else {
                 ++i;
@@ -73,86 +66,101 @@ void ajouterValide(std::string& sortie, std::string_view texte, Echapper echappe
             i += n;
             continue;
         }
-        sortie.append(texte.data() + debut, i - debut);
-        sortie += kRemplacement;
+        p = copier(p, texte.substr(debut, i - debut));
+        p = copier(p, "\xEF\xBF\xBD");
         i += invalide;
         debut = i;
     }
-    sortie.append(texte.data() + debut, texte.size() - debut);
+    return copier(p, texte.substr(debut));
 }
 
 struct SansEchappement {
     static bool doit(unsigned char) { return false; }
-    static void ecrire(std::string&, unsigned char) {}
+    static char* ecrire(char* p, unsigned char) { return p; }
 };
 
 struct EchappementJson {
     static bool doit(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
-    static void ecrire(std::string& sortie, unsigned char c) {
+    static char* ecrire(char* p, unsigned char c) {
+        *p++ = '\\';
         switch (c) {
         case '"':
-            sortie += "\\\"";
-            return;
         case '\\':
-            sortie += "\\\\";
-            return;
+            *p++ = static_cast<char>(c);
+            return p;
         case '\b':
-            sortie += "\\b";
-            return;
+            *p++ = 'b';
+            return p;
         case '\f':
-            sortie += "\\f";
-            return;
+            *p++ = 'f';
+            return p;
         case '\n':
-            sortie += "\\n";
-            return;
+            *p++ = 'n';
+            return p;
         case '\r':
-            sortie += "\\r";
-            return;
+            *p++ = 'r';
+            return p;
         case '\t':
-            sortie += "\\t";
-            return;
+            *p++ = 't';
+            return p;
         default: {
             static const char chiffres[] = "0123456789abcdef";
-            const char texte[] = {'\\', 'u', '0', '0', chiffres[c >> 4], chiffres[c & 0x0F]};
-            sortie.append(texte, sizeof texte);
+            *p++ = 'u';
+            *p++ = '0';
+            *p++ = '0';
+            *p++ = chiffres[c >> 4];
+            *p++ = chiffres[c & 0x0F];
+            return p;
         }
         }
     }
 };
 
+template <class Ecrire> void ajouter(std::string& sortie, std::size_t borne, Ecrire ecrire) {
+    const std::size_t debut = sortie.size();
+    sortie.resize(debut + borne);
+    char* fin = ecrire(sortie.data() + debut);
+    sortie.resize(static_cast<std::size_t>(fin - sortie.data()));
+}
+
 } // namespace
 
+char* ecrireChaineJson(char* p, std::string_view texte) {
+    *p++ = '"';
+    p = ecrireValide<EchappementJson>(p, texte);
+    *p++ = '"';
+    return p;
+}
+
 void ajouterChaineJson(std::string& sortie, std::string_view texte) {
-    sortie += '"';
-    ajouterValide(sortie, texte, EchappementJson{});
-    sortie += '"';
+    ajouter(sortie, borneChaineJson(texte.size()),
+            [&](char* p) { return ecrireChaineJson(p, texte); });
+}
+
+char* ecrireUtf8(char* p, std::string_view texte) {
+    return ecrireValide<SansEchappement>(p, texte);
 }
 
 void ajouterUtf8(std::string& sortie, std::string_view texte) {
-    ajouterValide(sortie, texte, SansEchappement{});
+    ajouter(sortie, 3 * texte.size(), [&](char* p) { return ecrireUtf8(p, texte); });
 }
 
-void ajouterDoubleJson(std::string& sortie, double valeur) {
-    char texte[64];
-    char* fin = nlohmann::detail::to_chars(texte, texte + sizeof texte, valeur);
-    sortie.append(texte, fin);
+char* ecrireDoubleJson(char* p, double valeur) {
+    return nlohmann::detail::to_chars(p, p + kBorneNombre, valeur);
 }
 
-void ajouterReelJson(std::string& sortie, float valeur) {
-    if (std::isnan(valeur)) {
-        sortie += "\"nan\"";
-        return;
-    }
-    if (std::isinf(valeur)) {
-        sortie += valeur > 0 ? "\"inf\"" : "\"-inf\"";
-        return;
-    }
+char* ecrireReelJson(char* p, float valeur) {
+    if (std::isnan(valeur))
+        return copier(p, "\"nan\"");
+    if (std::isinf(valeur))
+        return copier(p, valeur > 0 ? "\"inf\"" : "\"-inf\"");
     // Whole numbers, most values of a log, in the form dump() gives them ("255.0"). Below 2^24
     // every whole number is a float and its own shortest text.
     if (valeur == std::trunc(valeur) && std::fabs(valeur) < 16777216.0f && valeur != 0) {
-        ajouterEntier(sortie, static_cast<long long>(valeur));
-        sortie += ".0";
-        return;
+        p = ecrireEntier(p, static_cast<long long>(valeur));
+        *p++ = '.';
+        *p++ = '0';
+        return p;
     }
     // The double of the float's shortest decimal, as the dump has always written it: dump()'s
     // digits for that double are not always the float's (5.6367612e+20 becomes
@@ -161,15 +169,27 @@ void ajouterReelJson(std::string& sortie, float valeur) {
     char* fin = std::to_chars(court, court + sizeof court, valeur).ptr;
     double relu = 0;
     std::from_chars(court, fin, relu);
-    ajouterDoubleJson(sortie, relu);
+    return ecrireDoubleJson(p, relu);
+}
+
+void ajouterReelJson(std::string& sortie, float valeur) {
+    ajouter(sortie, kBorneNombre, [&](char* p) { return ecrireReelJson(p, valeur); });
+}
+
+char* ecrireEntier(char* p, long long valeur) {
+    return std::to_chars(p, p + 24, valeur).ptr;
+}
+
+char* ecrireNaturel(char* p, unsigned long long valeur) {
+    return std::to_chars(p, p + 24, valeur).ptr;
 }
 
 void ajouterEntier(std::string& sortie, long long valeur) {
     char texte[24];
-    sortie.append(texte, std::to_chars(texte, texte + sizeof texte, valeur).ptr);
+    sortie.append(texte, ecrireEntier(texte, valeur));
 }
 
 void ajouterNaturel(std::string& sortie, unsigned long long valeur) {
     char texte[24];
-    sortie.append(texte, std::to_chars(texte, texte + sizeof texte, valeur).ptr);
+    sortie.append(texte, ecrireNaturel(texte, valeur));
 }

@@ -69,7 +69,10 @@ void csvNombre(std::string& s, std::optional<unsigned long long> v) {
 void csvTexte(std::string& s, std::string_view texte) {
     std::string t;
     ajouterUtf8(t, texte);
-    celluleCsv(s, t);
+    const std::size_t debut = s.size();
+    s.resize(debut + 2 * t.size() + 2);
+    const char* fin = ecrireCelluleCsv(s.data() + debut, t);
+    s.resize(static_cast<std::size_t>(fin - s.data()));
 }
 
 void jsonNombre(std::string& s, std::optional<unsigned long long> v) {

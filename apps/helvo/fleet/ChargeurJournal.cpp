@@ -7,11 +7,6 @@
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -20,21 +15,6 @@ namespace {
 // The mileage of a context whose value was not captured.
 constexpr unsigned long kKmNonCapte = 0xFFFFFFFFUL;
 
-// Why the file cannot be read as a log at all; empty when it can be opened.
-std::string defautFichier(const std::string& chemin) {
-    std::error_code ec;
-    const auto statut = std::filesystem::status(chemin, ec);
-    if (!std::filesystem::exists(statut))
-        return "does not exist";
-    if (!std::filesystem::is_regular_file(statut))
-        return "is not a file";
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::string("cannot be read: ") + std::strerror(errno);
-    ::close(fd);
-    return {};
-}
-
 } // namespace
 
 ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
@@ -42,21 +22,20 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
     ReglagesHote& reglages = ReglagesHote::instance();
     // The layout the journal reads, as it chooses it.
     r.fullCAN = reglages.fullCAN && !reglages.nomVehicule.empty();
-    if (r.erreur = defautFichier(chemin); !r.erreur.empty())
-        return r;
-
     reglages.fichierJdd = chemin;
     JddObj jdd(reglages.nomTable);
-    const unsigned long echecs = ConnexionSqlite::nombreEchecs();
-    // The load itself, without the check that the log holds events: a vehicle with no fault
-    // recorded is a vehicle of the fleet like the others.
-    const bool ok =
-        r.fullCAN ? jdd.remplirFullCAN(reglages.nomVehicule, reglages.assoc) : jdd.remplir();
-    if (!ok) {
-        r.erreur = ConnexionSqlite::nombreEchecs() != echecs
-                       ? ConnexionSqlite::derniereErreur()
-                       : "is not a complete fault log: it ends inside a record or holds a "
-                         "malformed one";
+    // A log that holds no event is a vehicle with no fault recorded: loaded, with no row.
+    if (!jdd.initialiserJdd(reglages.fullCAN, reglages.nomVehicule, reglages.assoc) &&
+        jdd.causeEchec() != JddObj::ECHEC_AUCUN_EVENEMENT) {
+        // A database that failed is told in its own words; the others as the screens tell
+        // them, without the path that the row gives.
+        r.erreur = jdd.causeEchec() == JddObj::ECHEC_BASE ? ConnexionSqlite::derniereErreur()
+                                                          : std::string();
+        if (r.erreur.empty()) {
+            r.erreur = jdd.texteEchec();
+            if (const std::string prefixe = jdd.cheminJdd() + ": "; r.erreur.starts_with(prefixe))
+                r.erreur.erase(0, prefixe.size());
+        }
         return r;
     }
 
@@ -94,7 +73,6 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
         }
         if (m_evenements) {
             ecrivain.ndjson(r.evenements, chemin, entete, *e);
-            r.evenements += '\n';
         }
     }
     return r;
