@@ -33,6 +33,34 @@ echo "== bench_comparaison (two 65,535-record reads compared, beyond their loads
 echo "== bench_analyses (FullCAN summary of 10,000 occurrences with the same variables)" >&2
 "$bin/bench_analyses" "${gbench[@]}" --benchmark_filter=SignificativiteFullCan \
   --benchmark_out="$out/analyses.json" >&2
+echo "== bench_report (report page, terminal timeline)" >&2
+"$bin/bench_report" "${gbench[@]}" --benchmark_out="$out/report.json" >&2
+
+# helvo report on the 65,535-record logs as a user runs it (wall time and size of the file), and
+# headless Chromium printing each page to PDF (wall time), the median of three.
+declare -A rapport_s rapport_mo pdf_s
+for layout in classique fullcan; do
+  mesures=()
+  for i in 1 2 3; do
+    /usr/bin/time -f "%e" -o "$out/time-report-$layout.txt" \
+      "$bin/helvo" report --config "$out/helvo-$layout.ini" -o "$out/report-$layout.html"
+    mesures+=("$(tail -1 "$out/time-report-$layout.txt")")
+  done
+  rapport_s[$layout]=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n 2p)
+  rapport_mo[$layout]=$(stat -c %s "$out/report-$layout.html" | awk '{ printf "%.1f", $1 / 1e6 }')
+  pdf_s[$layout]=-
+  if command -v chromium-headless-shell >/dev/null; then
+    mesures=()
+    for i in 1 2 3; do
+      /usr/bin/time -f "%e" -o "$out/time-pdf-$layout.txt" chromium-headless-shell --no-sandbox \
+        --disable-gpu --user-data-dir="$out/chromium" --no-pdf-header-footer \
+        --print-to-pdf="$out/report-$layout.pdf" "file://$PWD/$out/report-$layout.html" \
+        >/dev/null 2>&1
+      mesures+=("$(tail -1 "$out/time-pdf-$layout.txt")")
+    done
+    pdf_s[$layout]=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n 2p)
+  fi
+done
 
 # Whole scripted runs through every screen: peak resident memory (KiB) and wall time (s) by
 # GNU time, the median of three runs.
@@ -122,6 +150,18 @@ ligne() {
     "$(median steps MinMax/FullCan)" 30
   ligne "FullCAN summary, 10,000 occurrences with the same variables" - \
     "$(median analyses BM_SignificativiteFullCan)" 30
+  ligne "Report page built in memory" "$(median report BM_Rapport/Classique)" \
+    "$(median report BM_Rapport/FullCan)" 500
+  ligne "Timeline opened (F8: model and first drawing, 80x24)" \
+    "$(median report BM_Chronogramme/Classique)" "$(median report BM_Chronogramme/FullCan)" 30
+  echo
+  echo "helvo report on the same logs, median of 3 (s, MB), and headless Chromium printing the page:"
+  echo
+  echo "| Report | Classic | FullCAN | Target | |"
+  echo "|---|---|---|---|---|"
+  ligne "helvo report, load and page written (s)" "${rapport_s[classique]}" "${rapport_s[fullcan]}" 0.5
+  ligne "Size of the page (MB)" "${rapport_mo[classique]}" "${rapport_mo[fullcan]}" 15
+  ligne "Chromium prints it to PDF (s)" "${pdf_s[classique]}" "${pdf_s[fullcan]}" 5
   echo
   echo "Memory of the trace beyond the loaded journal (MiB, bench_trace: heap and pools):" \
     "classic $(median trace Trace/Classique/65535/manual_time trace_extra_MiB)," \

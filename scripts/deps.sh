@@ -9,6 +9,9 @@ packages=(
   # GNU time (peak memory) and jq (benchmark results, and the traces the terminal tests read)
   # for bench/run.sh and tests/terminal, valgrind for scripts/memcheck.sh
   time valgrind jq
+  # the report page in a real browser: headless Chromium, poppler-utils (pdftotext, pdfinfo),
+  # xmllint (well-formed markup), python3 (whether its PNG is blank)
+  chromium-headless-shell poppler-utils libxml2-utils python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "IdentiteDefaut.h"
 #include "TableModeles.h"
 #include "TriQuantite.h"
+#include "rapport/DialogueChronogramme.h"
 
 #include <debugout/DebugStream.h>
 #include <helvo/DonneesAutomateJdd.h>
@@ -39,6 +40,7 @@ const char* const SOURCE = "src\\eAffich";
 constexpr int TOUCHE_F1 = 112;
 constexpr int TOUCHE_F6 = 117;
 constexpr int TOUCHE_F7 = 118;
+constexpr int TOUCHE_F8 = 119;
 constexpr int TOUCHE_F9 = 120;
 
 const char* const DICO = "DIAGPH";
@@ -244,6 +246,26 @@ template <class Fenetre> void preparerFenetre(Fenetre& fenetre, const DonneesAut
                              donnees.zoneCtx4());
 }
 
+// F8: the timeline of the filter result, the fault of the selected row first.
+void ouvrirChronogramme(const TFenetreJDD& fenetre, const DonneesAutomateJdd& donnees) {
+    DialogueChronogramme::executer(donnees.fenetreMere(), donnees, false, fenetre.numLID(),
+                                   fenetre.numAbsolu(), "", "");
+}
+
+void ouvrirChronogramme(const TFenetreJDDFullCan& fenetre, const DonneesAutomateJdd& donnees) {
+    std::string code = fenetre.codeDefaut();
+    std::string uce = fenetre.codeUCE();
+    // The rows of the time-order list do not hold the fault code: row i stands for the event
+    // c-1-i of the filter result, as its context search reads it.
+    const TableauEvenements& resultat = donnees.resultatFiltre();
+    const std::size_t i = static_cast<std::size_t>(std::max(0, fenetre.selection()));
+    if (code.empty() && i < resultat.size() && resultat[resultat.size() - 1 - i]) {
+        code = resultat[resultat.size() - 1 - i]->vueCodeDefaut();
+        uce = resultat[resultat.size() - 1 - i]->vueCodeUCE();
+    }
+    DialogueChronogramme::executer(donnees.fenetreMere(), donnees, true, 0, 0, code, uce);
+}
+
 // Shows the window with the line of the last F6 selected and runs the message loop until one of
 // the list's keys decides the next state. F6 leads to the context search in the first mode of the
 // list's pair and to the significance search in the second; then `sauver` keeps the selected
@@ -253,6 +275,7 @@ EtatAutomateJdd::EtatAutomate
 executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& lignes,
               DonneesAutomateJdd::ModeAffichage modeContexte,
               DonneesAutomateJdd::ModeAffichage modeSignificativite, Sauver sauver) {
+    fenetre.offreChronogramme(true);
     fenetre.Create();
     fenetre.selection(static_cast<int>(donnees.numDefaut()));
 
@@ -291,6 +314,11 @@ executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& 
             DebugStream::acqFlux(SOURCE) << lignes.f9 << std::endl;
             suivant = EtatAutomateJdd::CHOISIR_PRESENTATION;
             choisi = true;
+            break;
+        case TOUCHE_F8:
+            // The timeline over the list; the list stays as it was, selection included.
+            fenetre.ResetKey();
+            ouvrirChronogramme(fenetre, donnees);
             break;
         default:
             break;

@@ -54,8 +54,13 @@ int appliquerOptions(const OptionsCommunes& options, std::string& erreur);
 void enregistrerDump(CLI::App& app, OptionsCommunes& options);
 void enregistrerFleet(CLI::App& app, OptionsCommunes& options);
 void enregistrerMklog(CLI::App& app);
+void enregistrerRapport(CLI::App& app, OptionsCommunes& options);
 void enregistrerCompare(CLI::App& app, OptionsCommunes& options);
 std::optional<int>& codeSortieCommande();
+
+// The four header zones: those of the command line, else "Helvo", the vehicle (or "FullCAN")
+// and the log file's name; the settings applied.
+void zonesParDefaut(const OptionsCommunes& options, std::string zones[4]);
 
 // A CSV cell (RFC 4180): a text holding a comma, a quote or a line break is quoted, its quotes
 // doubled.

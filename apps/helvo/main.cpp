@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     enregistrerDump(app, options);
     enregistrerFleet(app, options);
     enregistrerMklog(app);
+    enregistrerRapport(app, options);
     enregistrerCompare(app, options);
 
     try {

@@ -14,9 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace {
-
-// What the four header zones show when the command line names none.
 void zonesParDefaut(const OptionsCommunes& o, std::string zones[4]) {
     const ReglagesHote& r = ReglagesHote::instance();
     const char* defauts[4] = {"Helvo", nullptr, nullptr, nullptr};
@@ -31,8 +28,6 @@ void zonesParDefaut(const OptionsCommunes& o, std::string zones[4]) {
     if (zones[2].empty())
         zones[2] = fichier;
 }
-
-} // namespace
 
 int lancerAutomate(const OptionsCommunes& options) {
     const ReglagesHote& r = ReglagesHote::instance();

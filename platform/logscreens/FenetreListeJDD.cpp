@@ -47,6 +47,12 @@ std::string FenetreListeJDD::kilometrage(unsigned long km, bool present) {
 }
 
 std::vector<C_RTWndBase::ToucheFenetre> FenetreListeJDD::touchesFenetre() const {
+    if (m_chronogramme)
+        return {{VK_F1, mot(91005)},
+                {VK_F6, mot(91006)},
+                {VK_F7, mot(91003)},
+                {VK_F8, mot(95100)},
+                {VK_F9, mot(91008)}};
     return {{VK_F1, mot(91005)}, {VK_F6, mot(91006)}, {VK_F7, mot(91003)}, {VK_F9, mot(91008)}};
 }
 

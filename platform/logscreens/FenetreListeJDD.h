@@ -12,7 +12,8 @@
 // the same whatever the number of rows, so 65,535 rows open and scroll at once.
 //
 // Keys reported by GetKey(): F1 112 (filters), F6 117 (detail of the selected row), F7 118
-// (leave), F9 120 (menu). Up/Down, PgUp/PgDn, Home/End move the selection.
+// (leave), F9 120 (menu), and F8 119 (timeline) once offreChronogramme(true). Up/Down, PgUp/PgDn,
+// Home/End move the selection.
 class HELVO_EXPORT FenetreListeJDD : public C_RTWndBase {
 public:
     explicit FenetreListeJDD(TWindow* parent);
@@ -23,6 +24,8 @@ public:
     bool afficheKm() const { return m_afficheKm; }
     void kmCourant(unsigned long km);
     void journalPlein(unsigned char plein);
+    // Offers F8, the timeline of the list's faults (off by default).
+    void offreChronogramme(bool offre) { m_chronogramme = offre; }
 
     void selection(int ligne);
     int selection() const { return m_modele.selection(); }
@@ -63,4 +66,5 @@ private:
     unsigned long m_kmCourant = 0;
     bool m_pleinDonne = false;
     bool m_plein = false;
+    bool m_chronogramme = false;
 };

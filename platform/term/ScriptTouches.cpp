@@ -13,11 +13,11 @@ struct NomTouche {
 };
 
 constexpr NomTouche kTouches[] = {
-    {"F1", "\x1bOP"},      {"F2", "\x1bOQ"},   {"F3", "\x1bOR"},    {"F4", "\x1bOS"},
-    {"F6", "\x1b[17~"},    {"F7", "\x1b[18~"}, {"F9", "\x1b[20~"},  {"Enter", "\r"},
-    {"Up", "\x1b[A"},      {"Down", "\x1b[B"}, {"PgUp", "\x1b[5~"}, {"PgDn", "\x1b[6~"},
-    {"Home", "\x1b[H"},    {"End", "\x1b[F"},  {"Left", "\x1b[D"},  {"Right", "\x1b[C"},
-    {"Backspace", "\x7f"}, {"Esc", "\x1b"},
+    {"F1", "\x1bOP"},    {"F2", "\x1bOQ"},      {"F3", "\x1bOR"},   {"F4", "\x1bOS"},
+    {"F6", "\x1b[17~"},  {"F7", "\x1b[18~"},    {"F8", "\x1b[19~"}, {"F9", "\x1b[20~"},
+    {"Enter", "\r"},     {"Up", "\x1b[A"},      {"Down", "\x1b[B"}, {"PgUp", "\x1b[5~"},
+    {"PgDn", "\x1b[6~"}, {"Home", "\x1b[H"},    {"End", "\x1b[F"},  {"Left", "\x1b[D"},
+    {"Right", "\x1b[C"}, {"Backspace", "\x7f"}, {"Esc", "\x1b"},
 };
 
 std::string minuscules(std::string_view s) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// A key script: key names separated by commas (F1, F3, F4, F6, F7, F9, Enter, Up, Down, PgUp,
+// A key script: key names separated by commas (F1, F3, F4, F6, F7, F8, F9, Enter, Up, Down, PgUp,
 // PgDn, Home, End, Left, Right, Backspace, Esc, the digits 0 to 9; case does not matter), or
 // "@FILE" for a file holding such names, separated by commas, blanks or line feeds, with "#"
 // starting a comment. Each key becomes the bytes an xterm sends for it, so scripted keys take

@@ -52,6 +52,7 @@ const Capture kCaptures[] = {
     {"menu.txt", "helvo.ini", "Down,Up", "Choose a presentation"},
     {"chronological-list.txt", "helvo.ini", "Enter", "Fault log: chronological order"},
     {"event-context.txt", "helvo.ini", "Enter,Down,F6", "Fault context"},
+    {"timeline.txt", "helvo.ini", "Enter,Down,F8", "Fault timeline"},
     {"event-context-speeds.txt", "helvo.ini", "Enter,Down,Down,F6", "rpm"},
     {"quantity-list.txt", "helvo.ini", "Down,Enter", "Faults by number of appearances"},
     {"significance.txt", "helvo.ini", "Down,Enter,F6", "Significant context"},

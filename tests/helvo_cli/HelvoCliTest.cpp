@@ -121,6 +121,66 @@ TEST_F(HelvoCli, UnLancementNormalSortAZero) {
     EXPECT_EQ(lancer({"--lang", "en", "--keys", "F7"}).code, 0);
 }
 
+// helvo report: the page written under the name given and nothing else beside it, or no page
+// at all with the reason on standard error and its own exit code (1 for a log not loaded, 5 for
+// a page that cannot be written).
+TEST_F(HelvoCli, RapportEcritLaPageOuDitPourquoiNon) {
+    fs::copy_file(fs::path(HELVO_DATA_DIR) / "helvo.db", m_dossier / "h.db");
+    const std::string echantillon = HELVO_DATA_DIR "/samples/classique.bin";
+    const std::vector<std::string> options = {"report",      "--db",   "h.db", "--table",
+                                              "JDD_DEFAUTS", "--lang", "en"};
+    auto avec = [&options](std::vector<std::string> plus) {
+        std::vector<std::string> args = options;
+        args.insert(args.end(), plus.begin(), plus.end());
+        return args;
+    };
+
+    Resultat r = lancer(avec({echantillon, "-o", "page.html"}));
+    EXPECT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_TRUE(r.erreurs.empty()) << r.erreurs;
+    const std::string page = lireTout(m_dossier / "page.html");
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
+    EXPECT_NE(page.find("Cylinder 1 injector: open circuit"), std::string::npos);
+    EXPECT_NE(page.find("</html>"), std::string::npos);
+    std::size_t fichiers = 0;
+    for (const auto& e : fs::directory_iterator(m_dossier))
+        fichiers += e.path().filename().string().starts_with("page.html") ? 1 : 0;
+    EXPECT_EQ(fichiers, 1u); // no temporary file left
+
+    // With an earlier read: the changes since it, one block per class.
+    r = lancer(
+        avec({echantillon, "--previous", HELVO_DATA_DIR "/samples/classique-precedent.bin"}));
+    EXPECT_EQ(r.code, 0) << r.erreurs;
+    for (const char* attendu : {"<h2>Changes since the previous read</h2>", ">New (1)</th>",
+                                ">Cleared (2)</th>", ">Active again (8)</th>"})
+        EXPECT_NE(r.sortie.find(attendu), std::string::npos) << attendu;
+
+    // Standard output without -o.
+    r = lancer(avec({echantillon}));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.sortie.starts_with("<!DOCTYPE html>"));
+
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    } erreurs[] = {
+        {{"absent.bin", "-o", "rien.html"}, 1, "absent.bin: not loaded"},
+        {{echantillon, "-o", "."}, 5, "report file .: is a directory"},
+        {{echantillon, "-o", "pas/de/dossier.html"}, 5, "report file pas/de/dossier.html"},
+        {{echantillon, "--previous", "absent.bin", "-o", "rien.html"},
+         1,
+         "previous read absent.bin cannot be read"},
+    };
+    for (const auto& c : erreurs) {
+        r = lancer(avec(c.args));
+        EXPECT_EQ(r.code, c.code) << c.message;
+        EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
+        EXPECT_TRUE(r.sortie.empty());
+    }
+    EXPECT_FALSE(fs::exists(m_dossier / "rien.html"));
+}
+
 // The language of the screens: --lang, then the setting, then the locale of the environment
 // (LC_ALL, LC_MESSAGES, LANG: the first set and not empty; "fr..." is French, any other English),
 // then French.

@@ -64,9 +64,13 @@ protected:
     void SetUp() override {
         if (!commande("command -v tmux >/dev/null 2>&1"))
             GTEST_SKIP() << "tmux is not installed";
-        m_dossier = fs::temp_directory_path() / ("helvo-tmux-" + std::to_string(::getpid()));
+        // A server and a folder of its own for each test: a server just killed by the test
+        // before (a repeated run) may still be going away under the same name.
+        static int numero = 0;
+        const std::string nom = std::to_string(::getpid()) + "-" + std::to_string(++numero);
+        m_dossier = fs::temp_directory_path() / ("helvo-tmux-" + nom);
         fs::create_directories(m_dossier);
-        m_tmux = "tmux -L helvo-essai-" + std::to_string(::getpid()) + " -f /dev/null";
+        m_tmux = "tmux -L helvo-essai-" + nom + " -f /dev/null";
         ASSERT_TRUE(commande(m_tmux + " new-session -d -s essai -x 100 -y 30 sh"));
         commande(m_tmux + " set-option -g escape-time 0 >/dev/null 2>&1");
     }

@@ -1,0 +1,518 @@
+// The report page: header, timeline, faults and events of a loaded fault log.
+#include <helvo/RapportHtml.h>
+
+#include "Chronogramme.h"
+#include "EchelleKm.h"
+#include "EcritureHtml.h"
+#include "FenetreChronogramme.h"
+#include "TextesContexte.h"
+
+#include <helvo/ComparaisonJdd.h>
+#include <helvo/JddObj.h>
+#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <screenbase/DisplayText.h>
+#include <term/Utf8.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+std::string mot(long numero) {
+    return CThesauRes(numero, "DIAGPH").GetText();
+}
+
+// Replaces the stars of a phrase with the values, in order.
+std::string completer(std::string texte, std::initializer_list<std::string> valeurs) {
+    for (const std::string& v : valeurs) {
+        std::size_t p = texte.find('*');
+        if (p != std::string::npos)
+            texte.replace(p, 1, v);
+    }
+    return texte;
+}
+
+// Phrases of the report, and of the screens that it shares.
+constexpr long P_TITRE = 95110, P_FICHIER = 95111, P_FORMAT = 95112, P_CLASSIQUE = 95113,
+               P_FULLCAN = 95114, P_KM_TOTAL = 95115, P_PLEIN = 95116, P_DATE = 95117,
+               P_EVENEMENTS = 95118, P_DEFAUTS = 95119, P_ACTIFS = 95120, P_ZONES = 95121,
+               P_RESTE = 95122, P_NOMBRE = 95123, P_KM_PREMIER = 95124, P_KM_DERNIER = 95125,
+               P_ACTIF = 95126, P_AFFICHER = 95127, P_AXE = 95128, P_LEGENDE = 95129,
+               P_NUMERO = 95130, P_CTX_APPARITION = 95131, P_CTX_DISPARITION = 95132,
+               P_EVENEMENT = 95133, P_KM = 95134, P_CHRONOGRAMME = 95100, P_FERME = 95102,
+               P_TOUJOURS_ACTIF = 95103, P_SEULE = 95104, P_OUI = 91020, P_NON = 91021,
+               P_LID = 91011, P_ABSOLU = 91012, P_LIBELLE = 91013, P_CODE = 91022, P_UNITE = 91023,
+               P_KM_APP = 91016, P_KM_DISP = 91017, P_APPARITION = 8438, P_DISPARITION = 8439,
+               P_INDISPONIBLE = 8874, P_UNITE_KM = 91043;
+// Those of the comparison of two reads.
+constexpr long P_CHANGEMENTS = 93002, P_RECUL = 93003, P_LECTURE_PRECEDENTE = 93004,
+               P_LECTURE_COURANTE = 93005, P_PRECEDENT = 93007, P_COURANT = 93008, P_DEPUIS = 93009,
+               P_CODE_CP = 93019, P_LIBELLE_CP = 93020, P_AUCUN_DEFAUT = 93028;
+
+constexpr const char* kStyle =
+    "body{font-family:sans-serif;font-size:10pt;color:#000;background:#fff;margin:1.5em}"
+    "h1{font-size:16pt;margin:0 0 .5em}h2{font-size:13pt;margin:1.2em 0 .4em}"
+    "dl.entete{display:grid;grid-template-columns:max-content auto;gap:.1em 1em;margin:0}"
+    "dl.entete dt{font-weight:bold}dl.entete dd{margin:0}"
+    "table{border-collapse:collapse;width:100%}"
+    "th,td{border:1px solid #888;padding:1px 4px;text-align:left;vertical-align:top}"
+    "th{background:#e8e8e8}"
+    // Numbers to the right: count and mileages of the faults, number and mileages of the events.
+    ".qt td:nth-child(1),.qt td:nth-child(5),.qt td:nth-child(6),.cl td:nth-child(3),"
+    ".ev td:nth-child(1),.ev.cl td:nth-child(5),.ev.cl td:nth-child(6),.ev.fc td:nth-child(6),"
+    ".cp td:nth-child(n+3)"
+    "{text-align:right;white-space:nowrap}"
+    "thead{display:table-header-group}tr{break-inside:avoid;page-break-inside:avoid}"
+    "svg{width:100%;height:auto}svg text{font-family:sans-serif;font-size:11px}"
+    // Still-active bars: a light fill with a dashed dark edge, apart from the dark closed bars
+    // in grey print too (a hatching pattern reads as well but costs a browser seconds to print).
+    ".f{fill:#1f3f6f}.a{fill:#f4c9a8;stroke:#b03a00;stroke-width:1;stroke-dasharray:3 2}"
+    ".d{fill:#000}.g{stroke:#bbb;stroke-width:.5}.x{stroke:#000;stroke-width:1}"
+    "summary{cursor:pointer;font-weight:bold}"
+    "@page{size:A4;margin:12mm}"
+    "@media print{body{margin:0;font-size:7pt}th,td{padding:0 2px;line-height:1.15}"
+    "h2{break-after:avoid}"
+    "svg{break-inside:avoid}th{background:#e8e8e8;-webkit-print-color-adjust:exact;"
+    "print-color-adjust:exact}}";
+
+// Geometry of the timeline, in SVG units.
+constexpr double kLargeur = 1000;
+constexpr double kLibelle = 330; // the label column
+constexpr int kLibelleMax = 52;  // characters of a label that fit in it (the tooltip has it all)
+constexpr double kMarge = 32;    // right of the bars: room for the last number
+constexpr double kHautLigne = 16;
+constexpr double kHautBarre = 10;
+constexpr double kHaut = 24; // above the first row: the axis numbers
+
+class Rapport {
+public:
+    Rapport(const JddObj& jdd, const RapportHtml::Entete& entete)
+        : m_jdd(jdd), m_entete(entete),
+          m_chronogramme(jdd.listeEvenement(), entete.fullCAN, jdd.kmTotal()),
+          m_indisponible(mot(P_INDISPONIBLE)) {}
+
+    std::string ecrire() {
+        // Roughly what each event takes in the table, so that the page grows once or twice.
+        m_html.reserver(4096 + m_chronogramme.nbEvenements() * 200);
+        m_html.balise("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"")
+            .attribut(langueDictionnaires())
+            .balise("\"><head><meta charset=\"utf-8\"/>"
+                    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                    "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\"/>"
+                    "<title>")
+            .texte(mot(P_TITRE))
+            .balise(" – ")
+            .texte(m_entete.fichierJdd)
+            .balise("</title><style>")
+            .balise(kStyle)
+            .balise("</style></head>\n<body>\n");
+        enTete();
+        chronogramme();
+        defauts();
+        if (m_entete.comparaison)
+            comparaison(*m_entete.comparaison);
+        evenements();
+        m_html.balise("</body></html>\n");
+        return m_html.prendre();
+    }
+
+private:
+    void ligneEntete(long libelle, const std::string& valeur) {
+        m_html.balise("<dt>").texte(mot(libelle)).balise("</dt><dd>").texte(valeur).balise("</dd>");
+    }
+
+    std::string km(unsigned long valeur) const {
+        return valeur == Chronogramme::kKmIndisponible ? m_indisponible
+                                                       : std::to_string(valeur) + " " + m_km;
+    }
+
+    void enTete() {
+        m_html.balise("<h1>").texte(mot(P_TITRE)).balise("</h1>\n<dl class=\"entete\">");
+        std::string zones;
+        for (const std::string& z : m_entete.zones) {
+            const std::string texte = GetDisplayText(z);
+            if (texte.empty())
+                continue;
+            if (!zones.empty())
+                zones += " | ";
+            zones += texte;
+        }
+        if (!zones.empty())
+            ligneEntete(P_ZONES, zones);
+        ligneEntete(P_FICHIER, m_entete.fichierJdd);
+        ligneEntete(P_FORMAT, mot(m_entete.fullCAN ? P_FULLCAN : P_CLASSIQUE));
+        ligneEntete(P_KM_TOTAL, km(m_jdd.kmTotal()));
+        ligneEntete(P_PLEIN, mot(m_jdd.jddPlein() ? P_OUI : P_NON));
+        ligneEntete(P_DATE, m_entete.date);
+        ligneEntete(P_EVENEMENTS, std::to_string(m_chronogramme.nbEvenements()));
+        ligneEntete(P_DEFAUTS, std::to_string(m_chronogramme.defauts().size()));
+        ligneEntete(P_ACTIFS, std::to_string(m_chronogramme.nbActifs()));
+        m_html.balise("</dl>\n");
+    }
+
+    // A fault label rendered, once per text that the events share.
+    const std::string& libelleRendu(const Evenement& e) { return rendu(e.vueLibelleDefaut()); }
+    const std::string& rendu(const std::string& code) {
+        auto [place, nouveau] = m_libellesRendus.try_emplace(&code);
+        if (nouveau)
+            place->second = GetDisplayText(code);
+        return place->second;
+    }
+
+    // The label of a fault as the timeline and the tables show it.
+    std::string libelle(const DefautChronogramme& d) const {
+        return FenetreChronogramme::libelleLigne(d, m_entete.fullCAN);
+    }
+
+    void contexte(const Evenement& e, const ValeursContexte* c, const char* separateur) {
+        if (c == nullptr)
+            return;
+        bool premier = true;
+        auto ecrire = [&](std::string_view nom, std::string_view valeur) {
+            if (!premier)
+                m_html.balise(separateur);
+            premier = false;
+            m_html.texte(nom).balise(" ").texte(valeur);
+        };
+        if (m_entete.fullCAN)
+            m_textes.fullCAN(*c, ecrire);
+        else
+            m_textes.classique(e.groupe(), *c, ecrire);
+    }
+
+    // The context of one end of a bar: a FullCAN event holds one, whichever its type.
+    const ValeursContexte* contexteDe(const Evenement& e, bool apparition) const {
+        if (m_entete.fullCAN)
+            return e.apparition() ? e.apparition() : e.disparition();
+        return apparition ? e.apparition() : e.disparition();
+    }
+
+    void extremite(const Evenement& e, bool apparition) {
+        const ValeursContexte* c = contexteDe(e, apparition);
+        const unsigned long valeur = m_entete.fullCAN ? e.kmDefaut()
+                                     : c              ? c->km()
+                                                      : Chronogramme::kKmIndisponible;
+        m_html.texte(mot(apparition ? P_APPARITION : P_DISPARITION))
+            .balise(" ")
+            .texte(km(valeur))
+            .balise(": ");
+        contexte(e, c, ", ");
+    }
+
+    // The tooltip of a bar: the fault, its mileages, then the context values at each end.
+    void titreBarre(const DefautChronogramme& d, const SegmentChronogramme& s) {
+        m_html.balise("<title>").texte(libelle(d));
+        if (s.apparition) {
+            m_html.balise("\n");
+            extremite(*s.apparition, true);
+        }
+        if (s.sorte == SegmentChronogramme::ACTIF)
+            m_html.balise("\n").texte(mot(P_TOUJOURS_ACTIF));
+        if (s.disparition) {
+            m_html.balise("\n");
+            extremite(*s.disparition, false);
+        }
+        m_html.balise("</title>");
+    }
+
+    double x(unsigned long km) const {
+        const double fin = static_cast<double>(std::max(1ul, m_chronogramme.kmFin()));
+        return kLibelle + (kLargeur - kLibelle - kMarge) * static_cast<double>(km) / fin;
+    }
+
+    void chronogramme() {
+        const std::vector<DefautChronogramme>& defauts = m_chronogramme.defauts();
+        const std::size_t n = std::min(defauts.size(), RapportHtml::kLignesMax);
+        const std::size_t reste = defauts.size() - n;
+        const double basLignes = kHaut + kHautLigne * static_cast<double>(n);
+        const double hauteur = basLignes + 22 + (reste ? kHautLigne : 0) + 26;
+
+        m_html.balise("<h2>").texte(mot(P_CHRONOGRAMME)).balise("</h2>\n");
+        m_html.balise("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ")
+            .coordonnee(kLargeur)
+            .balise(" ")
+            .coordonnee(hauteur)
+            .balise("\" role=\"img\">\n");
+
+        // The axis: round graduations over the bars, their numbers on top and at the bottom.
+        const EchelleKm echelle(m_chronogramme.kmFin(), 10);
+        for (unsigned long g : echelle.graduations()) {
+            m_html.balise("<line class=\"g\" x1=\"")
+                .coordonnee(x(g))
+                .balise("\" y1=\"")
+                .coordonnee(kHaut - 4)
+                .balise("\" x2=\"")
+                .coordonnee(x(g))
+                .balise("\" y2=\"")
+                .coordonnee(basLignes + 4)
+                .balise("\"/><text x=\"")
+                .coordonnee(x(g))
+                .balise("\" y=\"")
+                .coordonnee(basLignes + 16)
+                .balise("\" text-anchor=\"middle\">")
+                .nombre(g)
+                .balise("</text>");
+        }
+        m_html.balise("<line class=\"x\" x1=\"")
+            .coordonnee(kLibelle)
+            .balise("\" y1=\"")
+            .coordonnee(basLignes + 4)
+            .balise("\" x2=\"")
+            .coordonnee(kLargeur - kMarge)
+            .balise("\" y2=\"")
+            .coordonnee(basLignes + 4)
+            .balise("\"/><text x=\"")
+            .coordonnee(kLargeur - kMarge)
+            .balise("\" y=\"")
+            .coordonnee(kHaut - 8)
+            .balise("\" text-anchor=\"end\">")
+            .texte(mot(P_AXE))
+            .balise("</text>\n");
+
+        for (std::size_t i = 0; i < n; ++i) {
+            const DefautChronogramme& d = defauts[i];
+            const double y = kHaut + kHautLigne * static_cast<double>(i);
+            m_html.balise("<g><text x=\"4\" y=\"")
+                .coordonnee(y + kHautBarre)
+                .balise("\">")
+                .texte(utf8::tronquer(libelle(d), kLibelleMax))
+                .balise("</text>");
+            for (const SegmentChronogramme& s : d.segments) {
+                const bool seule = s.sorte == SegmentChronogramme::DISPARITION_SEULE;
+                const double x0 = seule ? x(s.kmDebut) - 1 : x(s.kmDebut);
+                const double largeur = seule ? 2 : std::max(1.0, x(s.kmFin) - x(s.kmDebut));
+                m_html
+                    .balise(seule                                   ? "<rect class=\"d\" x=\""
+                            : s.sorte == SegmentChronogramme::ACTIF ? "<rect class=\"a\" x=\""
+                                                                    : "<rect class=\"f\" x=\"")
+                    .coordonnee(x0)
+                    .balise("\" y=\"")
+                    .coordonnee(seule ? y - 1 : y + 1)
+                    .balise("\" width=\"")
+                    .coordonnee(largeur)
+                    .balise("\" height=\"")
+                    .coordonnee(seule ? kHautBarre + 4 : kHautBarre)
+                    .balise("\">");
+                titreBarre(d, s);
+                m_html.balise("</rect>");
+            }
+            m_html.balise("</g>\n");
+        }
+        double y = basLignes + 22;
+        if (reste) {
+            y += kHautLigne;
+            m_html.balise("<text x=\"4\" y=\"")
+                .coordonnee(y - 4)
+                .balise("\" font-style=\"italic\">")
+                .texte(completer(mot(P_RESTE), {std::to_string(reste)}))
+                .balise("</text>\n");
+        }
+        // The legend: a sample of each mark and its meaning.
+        const struct {
+            const char* classe;
+            long phrase;
+        } legende[] = {{"f", P_FERME}, {"a", P_TOUJOURS_ACTIF}, {"d", P_SEULE}};
+        double xl = 4;
+        m_html.balise("<text x=\"4\" y=\"").coordonnee(y + 14).balise("\" font-weight=\"bold\">");
+        m_html.texte(mot(P_LEGENDE)).balise("</text>");
+        xl = 80;
+        for (const auto& l : legende) {
+            const bool seule = l.classe[0] == 'd';
+            m_html.balise("<rect class=\"")
+                .balise(l.classe)
+                .balise("\" x=\"")
+                .coordonnee(xl)
+                .balise("\" y=\"")
+                .coordonnee(y + (seule ? 2 : 5))
+                .balise("\" width=\"")
+                .coordonnee(seule ? 2 : 30)
+                .balise("\" height=\"")
+                .coordonnee(seule ? 14 : kHautBarre)
+                .balise("\"/><text x=\"")
+                .coordonnee(xl + (seule ? 8 : 36))
+                .balise("\" y=\"")
+                .coordonnee(y + 14)
+                .balise("\">")
+                .texte(mot(l.phrase))
+                .balise("</text>");
+            xl += 260;
+        }
+        m_html.balise("\n</svg>\n");
+    }
+
+    void defauts() {
+        const bool fullCAN = m_entete.fullCAN;
+        m_html.balise("<h2>")
+            .texte(mot(P_DEFAUTS))
+            .balise(fullCAN ? "</h2>\n<table class=\"qt fc\"><thead><tr><th>"
+                            : "</h2>\n<table class=\"qt cl\"><thead><tr><th>");
+        m_html.texte(mot(P_NOMBRE)).balise("</th><th>");
+        m_html.texte(mot(fullCAN ? P_CODE : P_LID)).balise("</th><th>");
+        m_html.texte(mot(fullCAN ? P_UNITE : P_ABSOLU)).balise("</th><th>");
+        m_html.texte(mot(P_LIBELLE)).balise("</th><th>");
+        m_html.texte(mot(P_KM_PREMIER)).balise("</th><th>");
+        m_html.texte(mot(P_KM_DERNIER)).balise("</th><th>");
+        m_html.texte(mot(P_ACTIF)).balise("</th></tr></thead><tbody>\n");
+        const std::string oui = mot(P_OUI);
+        const std::string non = mot(P_NON);
+        for (const DefautChronogramme& d : m_chronogramme.defauts()) {
+            const Evenement& e = *d.premier;
+            m_html.balise("<tr><td>").nombre(d.compte).balise("</td><td>");
+            code(e);
+            m_html.balise("</td><td>").texte(GetDisplayText(e.vueLibelleDefaut()));
+            m_html.balise("</td><td>")
+                .texte(d.kmConnu ? std::to_string(d.kmPremier) : "-")
+                .balise("</td><td>")
+                .texte(d.kmConnu ? std::to_string(d.kmDernier) : "-")
+                .balise("</td><td>")
+                .texte(d.actif ? oui : non)
+                .balise("</td></tr>\n");
+        }
+        m_html.balise("</tbody></table>\n");
+    }
+
+    // The changes since the previous read: one block of rows per class, in the comparison's
+    // order, each led by the class and its number of faults.
+    void comparaison(const ComparaisonJdd& c) {
+        const bool fullCAN = m_entete.fullCAN;
+        m_html.balise("<h2>").texte(mot(P_CHANGEMENTS)).balise("</h2>\n<p>");
+        m_html.texte(completer(mot(P_LECTURE_PRECEDENTE),
+                               {m_entete.fichierPrecedent, std::to_string(c.kmPrecedent())}));
+        m_html.balise("<br/>").texte(completer(
+            mot(P_LECTURE_COURANTE), {m_entete.fichierJdd, std::to_string(c.kmCourant())}));
+        if (c.compteurRecule())
+            m_html.balise("<br/><strong>")
+                .texte(completer(mot(P_RECUL),
+                                 {std::to_string(c.kmCourant()), std::to_string(c.kmPrecedent())}))
+                .balise("</strong>");
+        m_html.balise("</p>\n<table class=\"cp\"><thead><tr><th>");
+        for (long p : {P_CODE_CP, P_LIBELLE_CP, P_PRECEDENT, P_COURANT})
+            m_html.texte(mot(p)).balise("</th><th>");
+        m_html.texte(mot(P_DEPUIS)).balise("</th></tr></thead>\n");
+        const ComparaisonJdd::Ligne* precedente = nullptr;
+        for (const ComparaisonJdd::Ligne& l : c.lignes()) {
+            if (!precedente || precedente->classe != l.classe) {
+                if (precedente)
+                    m_html.balise("</tbody>\n");
+                m_html.balise("<tbody><tr><th colspan=\"5\">")
+                    .texte(mot(ComparaisonJdd::phraseClasse(l.classe)))
+                    .balise(" (")
+                    .nombre(c.nombre(l.classe))
+                    .balise(")</th></tr>\n");
+            }
+            precedente = &l;
+            m_html.balise("<tr><td>")
+                .texte(ComparaisonJdd::codeAffiche(*l.evenement, fullCAN))
+                .balise("</td><td>")
+                .texte(libelleRendu(*l.evenement))
+                .balise("</td><td>")
+                .nombre(l.precedente.nbEvenements)
+                .balise("</td><td>")
+                .nombre(l.courante.nbEvenements)
+                .balise("</td><td>")
+                .nombre(l.depuisPrecedente.size())
+                .balise("</td></tr>\n");
+        }
+        if (precedente)
+            m_html.balise("</tbody>\n");
+        else
+            m_html.balise("<tbody><tr><td colspan=\"5\">")
+                .texte(mot(P_AUCUN_DEFAUT))
+                .balise("</td></tr></tbody>\n");
+        m_html.balise("</table>\n");
+    }
+
+    // The two identification cells of a fault (without the closing tag of the second).
+    void code(const Evenement& e) {
+        if (m_entete.fullCAN) {
+            m_html.texte(e.vueCodeDefaut()).balise("</td><td>");
+            const std::string& uce = rendu(e.vueLibelleUCE());
+            m_html.texte(uce.empty() ? e.vueCodeUCE() : uce);
+            return;
+        }
+        char lid[8];
+        std::snprintf(lid, sizeof lid, "%02X", static_cast<unsigned>(e.numLID()) & 0xFFu);
+        m_html.texte(lid).balise("</td><td>").nombre(static_cast<unsigned long>(e.numAbsolu()));
+    }
+
+    void evenements() {
+        const bool fullCAN = m_entete.fullCAN;
+        const std::size_t n = m_chronogramme.nbEvenements();
+        m_html.balise("<h2>").texte(mot(P_EVENEMENTS)).balise("</h2>\n<details><summary>");
+        m_html.texte(completer(mot(P_AFFICHER), {std::to_string(n)}))
+            .balise(fullCAN ? "</summary>\n<table class=\"ev fc\"><thead><tr><th>"
+                            : "</summary>\n<table class=\"ev cl\"><thead><tr><th>");
+        m_html.texte(mot(P_NUMERO)).balise("</th><th>");
+        m_html.texte(mot(fullCAN ? P_CODE : P_LID)).balise("</th><th>");
+        m_html.texte(mot(fullCAN ? P_UNITE : P_ABSOLU)).balise("</th><th>");
+        m_html.texte(mot(P_LIBELLE)).balise("</th><th>");
+        if (fullCAN) {
+            m_html.texte(mot(P_EVENEMENT)).balise("</th><th>");
+            m_html.texte(mot(P_KM)).balise("</th><th>");
+            m_html.texte(mot(P_CTX_APPARITION)).balise("</th></tr></thead><tbody>\n");
+        } else {
+            m_html.texte(mot(P_KM_APP)).balise("</th><th>");
+            m_html.texte(mot(P_KM_DISP)).balise("</th><th>");
+            m_html.texte(mot(P_CTX_APPARITION)).balise("</th><th>");
+            m_html.texte(mot(P_CTX_DISPARITION)).balise("</th></tr></thead><tbody>\n");
+        }
+        const std::string apparition = mot(P_APPARITION);
+        const std::string disparition = mot(P_DISPARITION);
+        unsigned long numero = 0;
+        for (const Evenement* e : m_jdd.listeEvenement()) {
+            if (e == nullptr)
+                continue;
+            m_html.balise("<tr><td>").nombre(++numero).balise("</td><td>");
+            code(*e);
+            m_html.balise("</td><td>").texte(libelleRendu(*e));
+            const ValeursContexte* a = e->apparition();
+            const ValeursContexte* z = e->disparition();
+            if (fullCAN) {
+                m_html.balise("</td><td>")
+                    .texte(e->typeEvenement() == Evenement::APPARITION    ? apparition
+                           : e->typeEvenement() == Evenement::DISPARITION ? disparition
+                                                                          : "-")
+                    .balise("</td><td>")
+                    .texte(e->kmDefaut() == Chronogramme::kKmIndisponible
+                               ? m_indisponible
+                               : std::to_string(e->kmDefaut()))
+                    .balise("</td><td>");
+                contexte(*e, a ? a : z, "; ");
+            } else {
+                m_html.balise("</td><td>").texte(a ? kmCourt(a->km()) : "-");
+                m_html.balise("</td><td>").texte(z ? kmCourt(z->km()) : "-");
+                m_html.balise("</td><td>");
+                contexte(*e, a, "; ");
+                m_html.balise("</td><td>");
+                contexte(*e, z, "; ");
+            }
+            m_html.balise("</td></tr>\n");
+        }
+        m_html.balise("</tbody></table>\n</details>\n");
+    }
+
+    std::string kmCourt(unsigned long valeur) const {
+        return valeur == Chronogramme::kKmIndisponible ? m_indisponible : std::to_string(valeur);
+    }
+
+    const JddObj& m_jdd;
+    const RapportHtml::Entete& m_entete;
+    Chronogramme m_chronogramme;
+    TextesContexte m_textes;
+    std::string m_indisponible;
+    std::string m_km = mot(P_UNITE_KM);
+    EcritureHtml m_html;
+    // By the address of the text the events share (each event of a fault points to the same).
+    std::unordered_map<const std::string*, std::string> m_libellesRendus;
+};
+
+} // namespace
+
+std::string RapportHtml::ecrire(const JddObj& jdd, const Entete& entete) {
+    return Rapport(jdd, entete).ecrire();
+}
