@@ -146,7 +146,8 @@ TEST_F(Flotte, RowsOfACraftedFleet) {
 
     const auto r = flotte(false, {"--json", "--jobs", "3", "--list", "liste.txt"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.erreurs.find(logs[4].string() + ": the file is cut at byte 12\n"), std::string::npos)
+    EXPECT_NE(r.erreurs.find(logs[4].string() + ": the file is cut at byte 12\n"),
+              std::string::npos)
         << r.erreurs;
     EXPECT_NE(r.erreurs.find(logs[5].string() + ": the file does not exist\n"), std::string::npos)
         << r.erreurs;
