@@ -18,6 +18,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -74,6 +75,28 @@ bool journauxDemandes(const OptionsFlotte& o, std::vector<std::string>& journaux
     return true;
 }
 
+// The input that the events file would overwrite (it is truncated before any log is read): one
+// of the logs or a fault database, recognised by device and inode so that a link to it counts
+// too. Empty when it is none of them (or does not exist yet).
+std::string entreeEcrasee(const std::string& sortie, const std::vector<std::string>& journaux,
+                          const ReglagesHote& r) {
+    struct stat s {};
+    if (::stat(sortie.c_str(), &s) != 0)
+        return {};
+    const auto meme = [&s](const std::string& chemin) {
+        struct stat e {};
+        return !chemin.empty() && ::stat(chemin.c_str(), &e) == 0 && e.st_dev == s.st_dev &&
+               e.st_ino == s.st_ino;
+    };
+    for (const std::string& j : journaux)
+        if (meme(j))
+            return "the log " + j;
+    for (const std::string* base : {&r.baseDefauts, &r.baseFullCan, &r.baseThesau})
+        if (meme(*base))
+            return "the database " + *base;
+    return {};
+}
+
 int executerFlotte(const OptionsCommunes& options, const OptionsFlotte& o) {
     std::string erreur;
     std::vector<std::string> journaux;
@@ -91,6 +114,13 @@ int executerFlotte(const OptionsCommunes& options, const OptionsFlotte& o) {
     std::optional<SortieFlux> evenements;
     int fdEvenements = -1;
     if (!o.evenements.empty()) {
+        if (const std::string entree =
+                entreeEcrasee(o.evenements, journaux, ReglagesHote::instance());
+            !entree.empty()) {
+            std::cerr << "helvo: the events file " << o.evenements << " (--events) is " << entree
+                      << ", which it would overwrite\n";
+            return kSortieInstallation;
+        }
         const int fd = fdEvenements =
             ::open(o.evenements.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0) {

@@ -251,8 +251,9 @@ TEST_F(Flotte, UsageAndSetupErrors) {
     struct Cas {
         std::vector<std::string> args;
         int code;
-        const char* message;
+        std::string message;
     };
+    fs::create_symlink(log, m_dossier / "lien.bin");
     const Cas cas[] = {
         {{}, 2, "LOG, a folder or --list"},
         {{"--list", "liste.txt", log.string()}, 2, "excludes"},
@@ -262,7 +263,10 @@ TEST_F(Flotte, UsageAndSetupErrors) {
         {{"--events", (m_dossier / "pas" / "la.ndjson").string(), log.string()},
          3,
          "cannot write the events file"},
+        // An input is never overwritten, even through a link.
+        {{"--events", "lien.bin", log.string()}, 3, "is the log " + log.string()},
     };
+    const auto taille = fs::file_size(log);
     for (const Cas& c : cas) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         const auto r = flotte(false, c.args);
@@ -270,6 +274,16 @@ TEST_F(Flotte, UsageAndSetupErrors) {
         EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
         EXPECT_EQ(r.sortie, "");
     }
+    EXPECT_EQ(fs::file_size(log), taille);
+
+    const fs::path base = m_dossier / "copie.db";
+    fs::copy_file(fs::path(HELVO_DATA_DIR) / "helvo.db", base);
+    const auto tailleBase = fs::file_size(base);
+    const auto r = helvo({"fleet", "--config", "vide.ini", "--db", base.string(), "--table",
+                          "JDD_DEFAUTS", "--events", base.string(), log.string()});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.erreurs.find("is the database " + base.string()), std::string::npos) << r.erreurs;
+    EXPECT_EQ(fs::file_size(base), tailleBase);
 }
 
 // The workers finish in any order; what is printed follows the order of the logs.
