@@ -210,4 +210,7 @@ ligne() {
   for n in 8192 65535; do
     echo "| $n | $(median trace Trace/Classique/$n/manual_time) | $(median trace Trace/FullCan/$n/manual_time) |"
   done
+  echo
+  # BENCH_FLEET_LOGS: fewer logs for a quick run.
+  bench/flotte.sh "$dir" "$out" "${BENCH_FLEET_LOGS:-2000}"
 } | tee "$out/results.md"

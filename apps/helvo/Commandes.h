@@ -52,6 +52,7 @@ int appliquerOptions(const OptionsCommunes& options, std::string& erreur);
 // Sub-commands: each registers itself on the application; its callback runs the command and
 // stores the exit code in codeSortieCommande(), which main returns.
 void enregistrerDump(CLI::App& app, OptionsCommunes& options);
+void enregistrerFleet(CLI::App& app, OptionsCommunes& options);
 void enregistrerMklog(CLI::App& app);
 void enregistrerRapport(CLI::App& app, OptionsCommunes& options);
 void enregistrerCompare(CLI::App& app, OptionsCommunes& options);

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     ajouterOptionsCommunes(*run, options);
     ajouterOptionsRun(*run, options);
     enregistrerDump(app, options);
+    enregistrerFleet(app, options);
     enregistrerMklog(app);
     enregistrerRapport(app, options);
     enregistrerCompare(app, options);

@@ -56,7 +56,7 @@ struct DefautFullCan {
 };
 
 std::vector<DefautClassique> defautsClassiques(const ParametresGenerateur& p) {
-    Hasard h(p.graine);
+    Hasard h(p.graineDefauts.value_or(p.graine));
     // Every key but (0, 0), which the fault table answers without a query, with no record.
     std::vector<std::uint32_t> cles(65535);
     for (std::uint32_t i = 0; i < cles.size(); ++i)
@@ -72,7 +72,7 @@ std::vector<DefautClassique> defautsClassiques(const ParametresGenerateur& p) {
 }
 
 std::vector<DefautFullCan> defautsFullCan(const ParametresGenerateur& p) {
-    Hasard h(p.graine ^ 0xF011CA9u);
+    Hasard h(p.graineDefauts.value_or(p.graine) ^ 0xF011CA9u);
     std::vector<DefautFullCan> defauts;
     // One code is one fault whatever its unit, so that a satellite search never meets a code
     // that another unit also labels.

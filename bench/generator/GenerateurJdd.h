@@ -3,6 +3,7 @@
 #include <logwriter/DescriptionJdd.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Large fault logs for the benchmarks and the robustness runs, with a fault database that
@@ -14,6 +15,10 @@ struct ParametresGenerateur {
     unsigned nbDefauts = 5000;          // distinct faults (at most 65,535); the log uses each at
                                         // least once when it has as many records
     std::uint32_t graine = 1;
+    // The seed of the distinct faults (and of the database that labels them) when it is not
+    // graine: the logs of a fleet of vehicles draw from one set of faults, each with a seed of
+    // its own.
+    std::optional<std::uint32_t> graineDefauts;
     std::string nomTable = "JDD_GENERE";
     std::string vehicule = "VEHICULE_GENERE";
     // Share of the body computer's FullCAN faults that only a satellite unit knows, so that

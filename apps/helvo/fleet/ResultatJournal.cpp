@@ -1,0 +1,116 @@
+#include "ResultatJournal.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void ajouter32(std::string& s, std::uint32_t v) {
+    char o[4];
+    std::memcpy(o, &v, sizeof o);
+    s.append(o, sizeof o);
+}
+
+void ajouterTexte(std::string& s, std::string_view t) {
+    ajouter32(s, static_cast<std::uint32_t>(t.size()));
+    s.append(t);
+}
+
+// Reads the fields in the order they were written; once a read fails every later one fails.
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view octets) : m_reste(octets) {}
+
+    bool ok() const { return m_ok; }
+    bool fini() const { return m_ok && m_reste.empty(); }
+
+    std::uint32_t nombre() {
+        std::uint32_t v = 0;
+        if (!m_ok || m_reste.size() < sizeof v) {
+            m_ok = false;
+            return 0;
+        }
+        std::memcpy(&v, m_reste.data(), sizeof v);
+        m_reste.remove_prefix(sizeof v);
+        return v;
+    }
+    std::string texte() {
+        const std::uint32_t n = nombre();
+        if (!m_ok || m_reste.size() < n) {
+            m_ok = false;
+            return {};
+        }
+        std::string t(m_reste.substr(0, n));
+        m_reste.remove_prefix(n);
+        return t;
+    }
+
+private:
+    std::string_view m_reste;
+    bool m_ok = true;
+};
+
+constexpr std::uint32_t kCharge = 1;
+constexpr std::uint32_t kFullCan = 2;
+constexpr std::uint32_t kActif = 1;
+constexpr std::uint32_t kKmConnu = 2;
+
+} // namespace
+
+std::size_t ResultatJournal::nbActifs() const {
+    return static_cast<std::size_t>(
+        std::count_if(defauts.begin(), defauts.end(), [](const Defaut& d) { return d.actif; }));
+}
+
+void ResultatJournal::ecrire(std::string& s) const {
+    ajouter32(s, (charge ? kCharge : 0) | (fullCAN ? kFullCan : 0));
+    ajouterTexte(s, erreur);
+    ajouter32(s, kmTotal);
+    ajouter32(s, nbEvenements);
+    ajouter32(s, static_cast<std::uint32_t>(defauts.size()));
+    for (const Defaut& d : defauts) {
+        ajouter32(s, static_cast<std::uint32_t>(d.numLID));
+        ajouter32(s, static_cast<std::uint32_t>(d.numAbsolu));
+        ajouterTexte(s, d.codeDefaut);
+        ajouterTexte(s, d.codeUCE);
+        ajouterTexte(s, d.libelleDefaut);
+        ajouterTexte(s, d.libelleUCE);
+        ajouter32(s, d.nbEvenements);
+        ajouter32(s, (d.actif ? kActif : 0) | (d.kmPremiereApparition ? kKmConnu : 0));
+        ajouter32(s, d.kmPremiereApparition.value_or(0));
+    }
+    ajouterTexte(s, evenements);
+}
+
+bool ResultatJournal::lire(std::string_view octets, ResultatJournal& r) {
+    Lecteur l(octets);
+    r = ResultatJournal();
+    const std::uint32_t drapeaux = l.nombre();
+    r.charge = drapeaux & kCharge;
+    r.fullCAN = drapeaux & kFullCan;
+    r.erreur = l.texte();
+    r.kmTotal = l.nombre();
+    r.nbEvenements = l.nombre();
+    const std::uint32_t nbDefauts = l.nombre();
+    // Every fault takes at least 36 bytes: a count beyond what is left is damage, not a size
+    // to reserve.
+    if (!l.ok() || nbDefauts > octets.size() / 36)
+        return false;
+    r.defauts.resize(nbDefauts);
+    for (Defaut& d : r.defauts) {
+        d.numLID = static_cast<int>(l.nombre());
+        d.numAbsolu = static_cast<int>(l.nombre());
+        d.codeDefaut = l.texte();
+        d.codeUCE = l.texte();
+        d.libelleDefaut = l.texte();
+        d.libelleUCE = l.texte();
+        d.nbEvenements = l.nombre();
+        const std::uint32_t etat = l.nombre();
+        const std::uint32_t km = l.nombre();
+        d.actif = etat & kActif;
+        if (etat & kKmConnu)
+            d.kmPremiereApparition = km;
+    }
+    r.evenements = l.texte();
+    return l.fini();
+}

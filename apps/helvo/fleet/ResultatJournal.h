@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the fleet view keeps of one log once it is loaded: its header, one line per fault and,
+// when asked, its events as NDJSON lines. A worker process makes it and sends it to the parent
+// as bytes (ecrire, lire); the log itself is released as soon as this is made.
+struct ResultatJournal {
+    // One fault of the log, identified as the lists by quantity identify it: LID and absolute
+    // number (classic), fault code and unit code (FullCAN).
+    struct Defaut {
+        int numLID = 0;
+        int numAbsolu = 0;
+        std::string codeDefaut;
+        std::string codeUCE;
+        // The labels as the screens render them, invalid UTF-8 replaced.
+        std::string libelleDefaut;
+        std::string libelleUCE;
+        std::uint32_t nbEvenements = 0;
+        // Its last event in file order is an appearance with no disappearance.
+        bool actif = false;
+        // The mileage of its first appearance in file order; none when it has no appearance
+        // or when that appearance's mileage was not captured.
+        std::optional<std::uint32_t> kmPremiereApparition;
+    };
+
+    bool charge = false;
+    // Why the log could not be loaded; empty when it was.
+    std::string erreur;
+    bool fullCAN = false;
+    std::uint32_t kmTotal = 0;
+    std::uint32_t nbEvenements = 0;
+    // In the order of their first event in the log.
+    std::vector<Defaut> defauts;
+    // Every event as one NDJSON line with the file name (--events), each ending with a line
+    // break.
+    std::string evenements;
+
+    std::size_t nbActifs() const;
+
+    // Appends the result as bytes, and reads it back from them (false when they do not hold
+    // one result exactly).
+    void ecrire(std::string& sortie) const;
+    static bool lire(std::string_view octets, ResultatJournal& resultat);
+};
