@@ -29,7 +29,8 @@ struct EnTeteExport {
 // (indented as dump(2) indents them), NDJSON lines, CSV lines and the readable text. Each
 // event's fields come from one list, in one order, for every form. The rendered labels are kept
 // per label text, which the events of a fault share, so a fault's label is rendered once however
-// many events it has. Valid for the dictionaries in use when it was made.
+// many events it has. Valid for one journal (the labels are kept by the address of their texts,
+// which another journal may reuse) and the dictionaries in use when it was made.
 class EcrivainEvenements {
 public:
     // The event as an element of the "evenements" array: its object, indented for that place,
