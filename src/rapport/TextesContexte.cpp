@@ -18,18 +18,29 @@ std::string texteDiagph(long numero) {
     return CThesauRes(numero, "DIAGPH").GetText();
 }
 
-using LecteurValeur = float (ValeursContexte::*)() const;
+enum class Mesure { tempExterieur, tempEau, vitesseVehicule, regime };
 
 // The measured values at positions 2 and 3 of each group 'A' to 'F' (0 is the battery voltage,
 // 1 the SEV status), as the context screen places them.
-constexpr LecteurValeur kPositions[6][2] = {
-    {&ValeursContexte::tempExterieur, &ValeursContexte::tempEau},
-    {&ValeursContexte::vitesseVehicule, &ValeursContexte::regime},
-    {&ValeursContexte::tempExterieur, &ValeursContexte::vitesseVehicule},
-    {&ValeursContexte::tempExterieur, &ValeursContexte::regime},
-    {&ValeursContexte::tempEau, &ValeursContexte::vitesseVehicule},
-    {&ValeursContexte::tempEau, &ValeursContexte::regime},
+constexpr Mesure kPositions[6][2] = {
+    {Mesure::tempExterieur, Mesure::tempEau},         {Mesure::vitesseVehicule, Mesure::regime},
+    {Mesure::tempExterieur, Mesure::vitesseVehicule}, {Mesure::tempExterieur, Mesure::regime},
+    {Mesure::tempEau, Mesure::vitesseVehicule},       {Mesure::tempEau, Mesure::regime},
 };
+
+float mesure(const ValeursContexte& c, Mesure m) {
+    switch (m) {
+    case Mesure::tempExterieur:
+        return c.tempExterieur();
+    case Mesure::tempEau:
+        return c.tempEau();
+    case Mesure::vitesseVehicule:
+        return c.vitesseVehicule();
+    case Mesure::regime:
+        return c.regime();
+    }
+    return kValeurIndisponible;
+}
 
 } // namespace
 
@@ -57,7 +68,7 @@ std::string_view TextesContexte::valeurClassique(int g, int position, const Vale
         const unsigned char sev = c.donneesSEV();
         return sev < 4 ? m_sev[sev] : m_indisponible;
     }
-    const float v = position == 0 ? c.tensionBatterie() : (c.*kPositions[g][position - 2])();
+    const float v = position == 0 ? c.tensionBatterie() : mesure(c, kPositions[g][position - 2]);
     if (v == kValeurIndisponible)
         return m_indisponible;
     const std::string& unite = m_unites[g][position];

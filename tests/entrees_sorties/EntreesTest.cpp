@@ -139,14 +139,24 @@ TEST_F(Entrees, UnScriptDeTouchesEstBorne) {
     }
 }
 
+// Under AddressSanitizer the program is many times slower and its memory is mostly the
+// sanitizer's own: a tenth of the keys, and no bound on the memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSousSanitiseur = true;
+#else
+constexpr bool kSousSanitiseur = false;
+#endif
+
 TEST_F(Entrees, TroisCentMilleTouchesTiennentEnSoixanteQuatreMio) {
     std::string script;
-    for (int i = 0; i < 300'000; ++i)
+    for (int i = 0; i < (kSousSanitiseur ? 30'000 : 300'000); ++i)
         script += "F3\n"; // a key the menu does not take: each one is a wait of the menu
     ecrire("script", script + "F7\n");
     Issue r = lancer({{"--config", "helvo.ini", "--keys", "@script"}, {}, 120});
     EXPECT_EQ(r.code, 0) << r.erreurs;
-    EXPECT_LT(r.memoireKo, 64 * 1024);
+    if (!kSousSanitiseur) {
+        EXPECT_LT(r.memoireKo, 64 * 1024);
+    }
 }
 
 // The label of (0x10, 1) and the family label of the body computer with bytes that are not
