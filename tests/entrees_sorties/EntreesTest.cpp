@@ -1,6 +1,7 @@
 // Inputs that are not what they should be: files that would make a run wait or never end, key
 // scripts without bounds, database texts that are not UTF-8, standard streams closed.
 #include "BancFichiers.h"
+#include "SousSanitiseur.h"
 
 #include <term/Utf8.h>
 
@@ -139,14 +140,7 @@ TEST_F(Entrees, UnScriptDeTouchesEstBorne) {
     }
 }
 
-// Under AddressSanitizer the program is many times slower and its memory is mostly the
-// sanitizer's own: a tenth of the keys, and no bound on the memory.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSousSanitiseur = true;
-#else
-constexpr bool kSousSanitiseur = false;
-#endif
-
+// Under AddressSanitizer: a tenth of the keys, and no bound on the memory.
 TEST_F(Entrees, TroisCentMilleTouchesTiennentEnSoixanteQuatreMio) {
     std::string script;
     for (int i = 0; i < (kSousSanitiseur ? 30'000 : 300'000); ++i)

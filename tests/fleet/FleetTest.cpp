@@ -2,6 +2,7 @@
 // fault on some vehicles, active on a few, bad logs among them), the same output whatever the
 // number of workers, and a memory that does not grow with the number of logs.
 #include "LancerHelvo.h"
+#include "SousSanitiseur.h"
 
 #include <gtest/gtest.h>
 
@@ -381,7 +382,9 @@ TEST_F(Flotte, MemoryDoesNotGrowWithTheLogs) {
     // The events of the 2,000 logs alone are about 50 MiB; each log's row is some hundred
     // bytes.
     EXPECT_GT(fs::file_size(m_dossier / "ev.ndjson"), 40u << 20);
-    EXPECT_LT(pic2000, pic200 + 4 * 1024) << pic200 << " KiB for 200 logs";
+    if (!kSousSanitiseur) {
+        EXPECT_LT(pic2000, pic200 + 4 * 1024) << pic200 << " KiB for 200 logs";
+    }
 }
 
 } // namespace
