@@ -110,12 +110,7 @@ void BilanFlotte::ajouter(const std::string& fichier, const ResultatJournal& r) 
                                  m_defauts.size())
                         .first;
             LigneDefaut l;
-            l.numLID = d.numLID;
-            l.numAbsolu = d.numAbsolu;
-            l.codeDefaut = d.codeDefaut;
-            l.codeUCE = d.codeUCE;
-            l.libelleDefaut = d.libelleDefaut;
-            l.libelleUCE = d.libelleUCE;
+            static_cast<FicheDefaut&>(l) = d;
             m_defauts.push_back(std::move(l));
         }
         LigneDefaut& l = m_defauts[place->second];

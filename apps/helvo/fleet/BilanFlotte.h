@@ -28,13 +28,7 @@ public:
     void ecrire(std::string& sortie, Forme forme) const;
 
     // One fault over the fleet.
-    struct LigneDefaut {
-        int numLID = 0;
-        int numAbsolu = 0;
-        std::string codeDefaut;
-        std::string codeUCE;
-        std::string libelleDefaut;
-        std::string libelleUCE;
+    struct LigneDefaut : FicheDefaut {
         std::uint32_t nbJournaux = 0;
         std::uint64_t nbEvenements = 0;
         std::uint32_t nbActifs = 0;

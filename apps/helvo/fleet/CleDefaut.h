@@ -24,3 +24,14 @@ struct HachageCleDefaut {
             VueCleDefaut{std::get<0>(c), std::get<1>(c), std::get<2>(c), std::get<3>(c)});
     }
 };
+
+// A fault as the fleet view shows it: its identity and its labels as the screens render them
+// (invalid UTF-8 replaced). A log's fault and a row over the fleet both start with it.
+struct FicheDefaut {
+    int numLID = 0;
+    int numAbsolu = 0;
+    std::string codeDefaut;
+    std::string codeUCE;
+    std::string libelleDefaut;
+    std::string libelleUCE;
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CleDefaut.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,14 +14,7 @@
 struct ResultatJournal {
     // One fault of the log, identified as the lists by quantity identify it: LID and absolute
     // number (classic), fault code and unit code (FullCAN).
-    struct Defaut {
-        int numLID = 0;
-        int numAbsolu = 0;
-        std::string codeDefaut;
-        std::string codeUCE;
-        // The labels as the screens render them, invalid UTF-8 replaced.
-        std::string libelleDefaut;
-        std::string libelleUCE;
+    struct Defaut : FicheDefaut {
         std::uint32_t nbEvenements = 0;
         // Its last event in file order is an appearance with no disappearance.
         bool actif = false;
