@@ -2,7 +2,6 @@
 #include "Commandes.h"
 
 #include <helvo/JddObj.h>
-#include <phrasebook/PhraseBook.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
