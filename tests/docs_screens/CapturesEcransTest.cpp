@@ -3,6 +3,8 @@
 // and the README blocks instead:
 //
 //   HELVO_UPDATE_SCREENS=1 build/bin/test_docs_screens
+#include "LancerHelvo.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,13 +23,6 @@ namespace {
 
 const fs::path kDossierCaptures = fs::path(HELVO_SOURCE_DIR) / "docs/screens";
 const fs::path kReadme = fs::path(HELVO_SOURCE_DIR) / "README.md";
-
-std::string lireTout(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 void ecrireTout(const fs::path& p, const std::string& texte) {
     std::ofstream(p, std::ios::binary) << texte;
@@ -111,31 +106,19 @@ protected:
     // The last screen of the run: the one on which the script ended.
     std::string prendre(const Capture& c) {
         fs::path ecrans = m_dossier / fs::path(c.fichier).stem();
-        std::vector<std::string> args{
-            HELVO_BIN, "--config",  std::string(HELVO_BINARY_DIR) + "/" + c.reglages,
-            "--lang",  "en",        "--keys",
-            c.touches, "--screens", ecrans.string()};
+        std::vector<std::string> args{"--config",  std::string(HELVO_BINARY_DIR) + "/" + c.reglages,
+                                      "--lang",    "en",
+                                      "--keys",    c.touches,
+                                      "--screens", ecrans.string()};
         if (c.precedent) {
             args.push_back("--previous");
             args.push_back(std::string(HELVO_BINARY_DIR) + "/" + c.precedent);
         }
         if (c.journal)
             args.push_back(c.journal);
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(m_dossier.c_str()) != 0)
-                ::_exit(127);
-            ::unsetenv("HELVO_CONFIG");
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(HELVO_BIN, argv.data());
-            ::_exit(127);
-        }
-        int statut = 0;
-        ::waitpid(pid, &statut, 0);
-        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << c.fichier;
+        const ResultatProgramme r = lancerProgramme(HELVO_BIN, m_dossier, args, m_dossier,
+                                                    {{"HELVO_CONFIG", std::nullopt}});
+        EXPECT_EQ(r.code, 0) << c.fichier << r.erreurs;
         fs::path dernier;
         for (const auto& e : fs::directory_iterator(ecrans))
             if (dernier.empty() || e.path().filename() > dernier.filename())

@@ -1,6 +1,8 @@
 // Every screen of both samples in one language holds no word that only the other language's
 // dictionaries use: no French left on the English screens, and the reverse. English screens
 // have no blank before a colon either.
+#include "LancerHelvo.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,13 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lireTout(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A letter of the scripts the dictionaries use: ASCII letters and the accented Latin ones.
 bool lettre(char32_t c) {
@@ -123,27 +118,15 @@ protected:
     // Every screen of the run, as the program wrote them.
     std::vector<std::string> ecrans(const Parcours& p, const std::string& langue, int n) {
         const fs::path dossier = m_dossier / (langue + std::to_string(n));
-        std::vector<std::string> args{
-            HELVO_BIN, "--config",  std::string(HELVO_BINARY_DIR) + "/" + p.reglages,
-            "--lang",  langue,      "--keys",
-            p.touches, "--screens", dossier.string()};
+        std::vector<std::string> args{"--config",  std::string(HELVO_BINARY_DIR) + "/" + p.reglages,
+                                      "--lang",    langue,
+                                      "--keys",    p.touches,
+                                      "--screens", dossier.string()};
         if (p.journal)
             args.push_back(p.journal);
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(m_dossier.c_str()) != 0)
-                ::_exit(127);
-            ::unsetenv("HELVO_CONFIG");
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(HELVO_BIN, argv.data());
-            ::_exit(127);
-        }
-        int statut = 0;
-        ::waitpid(pid, &statut, 0);
-        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << p.touches;
+        const ResultatProgramme r = lancerProgramme(HELVO_BIN, m_dossier, args, m_dossier,
+                                                    {{"HELVO_CONFIG", std::nullopt}});
+        EXPECT_EQ(r.code, 0) << p.touches << r.erreurs;
         std::vector<std::string> textes;
         for (const auto& e : fs::directory_iterator(dossier))
             textes.push_back(lireTout(e.path()));
