@@ -2,16 +2,14 @@
 
 #include "ReserveObjets.h"
 
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 
 #include <new>
 #include <utility>
 
 namespace {
 constexpr unsigned long kKmIndisponible = 0xFFFFFFFFUL;
-constexpr long kPhraseValeurInvalide = 8874;
-constexpr long kPhraseUniteKm = 2957;
-const char* const kDicoPrincipal = "DIAGPH";
 
 // Writes into texte the upper-case hexadecimal digits of the value, zero-padded to the width
 // given, as "%0*X" prints them, after the prefix character when there is one.
@@ -221,8 +219,8 @@ void Evenement::codeFullCan(unsigned short p_code, unsigned char p_octetUCE,
 }
 
 std::string Evenement::kmDefautStr() const {
-    const std::string invalide = CThesauRes(kPhraseValeurInvalide, kDicoPrincipal).GetText();
-    const std::string unite = CThesauRes(kPhraseUniteKm, kDicoPrincipal).GetText();
+    const std::string invalide = textePhrase(phrases::INDISPONIBLE);
+    const std::string unite = textePhrase(phrases::UNITE_KM_CTX);
     if (m_kmDefaut == kKmIndisponible)
         return invalide;
     return std::to_string(m_kmDefaut) + " " + unite;

@@ -8,7 +8,8 @@
 #include "FiltreKm.h"
 
 #include <debugout/DebugStream.h>
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/DisplayText.h>
 
 #include <cstdint>
@@ -29,8 +30,8 @@ constexpr unsigned char kSevSansCritere = 255;
 
 FiltreJdd::FiltreJdd(TypeDeFiltre p_type, const std::string& p_libelle)
     : m_actif(false), m_modifie(true), m_type(p_type), m_libelle(p_libelle) {
-    m_etats[0] = CThesauRes(3872, "DIAGPH").GetText();
-    m_etats[1] = CThesauRes(3873, "DIAGPH").GetText();
+    m_etats[0] = textePhrase(phrases::ETEINT);
+    m_etats[1] = textePhrase(phrases::ALLUME);
 }
 
 FiltreJdd::~FiltreJdd() = default;
@@ -128,7 +129,7 @@ bool CriteresFiltreKm::operator==(const CriteresFiltreKm& autre) const {
 
 // --- FiltreKm --------------------------------------------------------------------------------
 
-FiltreKm::FiltreKm() : FiltreJdd(FILTRE_KM, CThesauRes(15436, "DIAGPH").GetText()) {
+FiltreKm::FiltreKm() : FiltreJdd(FILTRE_KM, textePhrase(phrases::FILTRE_KM)) {
     m_thesauLibelle = "@P15436-DIAGPH";
 }
 
@@ -189,7 +190,7 @@ bool CriteresFiltreCtx::operator==(const CriteresFiltreCtx& autre) const {
 // --- FiltreContexte --------------------------------------------------------------------------
 
 FiltreContexte::FiltreContexte()
-    : FiltreJdd(FILTRE_CONTEXTE, CThesauRes(15435, "DIAGPH").GetText()), m_libelleVide("---") {
+    : FiltreJdd(FILTRE_CONTEXTE, textePhrase(phrases::FILTRE_CONTEXTE)), m_libelleVide("---") {
     m_thesauLibelle = "@P15435-DIAGPH";
 }
 

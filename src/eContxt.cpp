@@ -15,8 +15,8 @@
 #include <owl/TColor.h>
 #include <owl/TSize.h>
 #include <phrasebook/CSentenceExpander.h>
-#include <phrasebook/CThesauRes.h>
 #include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/CDlgTele.h>
 #include <screenbase/CodesTouches.h>
 #include <screenbase/DisplayText.h>
@@ -31,10 +31,6 @@ namespace {
 constexpr const char* kSource = "src\\eContxt";
 constexpr float kValeurIndisponible = 255.0f;
 
-std::string texteDiagph(long numero) {
-    return CThesauRes(numero, "DIAGPH").GetText();
-}
-
 using LecteurValeur = float (ValeursContexte::*)() const;
 
 // The text of one measured value of one context: the not-available text, or the number with
@@ -45,7 +41,7 @@ std::string texteValeurMesuree(const ValeursContexte* ctx, LecteurValeur lire,
         return std::string();
     const float v = (ctx->*lire)();
     if (v == kValeurIndisponible)
-        return texteDiagph(8874);
+        return textePhrase(phrases::INDISPONIBLE);
     char nombre[64];
     std::snprintf(nombre, sizeof nombre, "%.1f", static_cast<double>(v));
     DebugStream::acqFlux(kSource) << trace << nombre << std::endl;
@@ -64,24 +60,24 @@ void valeursMesurees(const Evenement& evenement, LecteurValeur lire, const std::
 std::string texteDonneesSEV(const ValeursContexte* ctx) {
     if (ctx == nullptr)
         return std::string();
-    long phrase = 8874;
+    long phrase = phrases::INDISPONIBLE;
     switch (ctx->donneesSEV()) {
     case 0:
-        phrase = 3726;
+        phrase = phrases::ARRETE;
         break;
     case 1:
-        phrase = 3569;
+        phrase = phrases::REVEILLE;
         break;
     case 2:
-        phrase = 2465;
+        phrase = phrases::APC;
         break;
     case 3:
-        phrase = 8436;
+        phrase = phrases::MOTEUR_TOURNANT;
         break;
     default:
         break;
     }
-    std::string texte = texteDiagph(phrase);
+    std::string texte = textePhrase(phrase);
     DebugStream::acqFlux(kSource) << "EtatRechercherContexte::valeurDonneesSEV : valeur : " << texte
                                   << std::endl;
     return texte;
@@ -127,9 +123,9 @@ StringVector libellesPositions(const GroupeJdd& groupes, char groupe, int debut)
     StringVector libelles;
     for (int i = debut; i < debut + 4; ++i) {
         if (i + 1 == speciale) {
-            libelles.push_back(texteDiagph(19415));
-            libelles.push_back(texteDiagph(19416));
-            libelles.push_back(texteDiagph(19417));
+            libelles.push_back(textePhrase(phrases::MODE_FONCTIONNEMENT));
+            libelles.push_back(textePhrase(phrases::SOURCE_REVEIL));
+            libelles.push_back(textePhrase(phrases::DELESTAGE));
         } else {
             libelles.push_back(GetDisplayText(groupes.GetLibelleParam(groupe, i)));
         }
@@ -171,12 +167,12 @@ EtatRechercherContexte::traiterChronologique(DonneesAutomateJdd& donnees) {
     }
     const Evenement* evenement = resultat[n];
     if (evenement == nullptr) {
-        donnees.phraseNotification(texteDiagph(15461));
+        donnees.phraseNotification(textePhrase(phrases::AUCUN_CONTEXTE));
         return NOTIFIER;
     }
 
     auto* contexte = new AffichageContexte();
-    contexte->titre(texteDiagph(8798));
+    contexte->titre(textePhrase(phrases::CONTEXTE_DEFAUT));
     contexte->libelleDefaut(GetDisplayText(evenement->libelleDefaut()));
     renseignerValeursContexte(*evenement, *contexte);
 
@@ -222,19 +218,19 @@ EtatRechercherContexte::traiterAntiChronologique(DonneesAutomateJdd& donnees) {
     }
 
     auto* contexte = new AffichageContexte();
-    contexte->titre(CThesauRes(20400, "SYNTX").GetText());
+    contexte->titre(textePhrase(phrases::CONTEXTE_EVENEMENT_SYNTX, phrases::SYNTX));
 
     StringVector libelles;
     StringVector valeurs;
     CSentenceExpander expander;
 
-    libelles.push_back(texteDiagph(23453));
+    libelles.push_back(textePhrase(phrases::CALCULATEUR));
     expander.clearText();
     expander << evenement->libelleUCE();
     const std::string uce = expander.getText();
     valeurs.push_back(uce.empty() ? evenement->codeUCE() : uce);
 
-    libelles.push_back(texteDiagph(21116));
+    libelles.push_back(textePhrase(phrases::DEFAUT));
     expander.clearText();
     expander.concatFreeText(" (");
     expander.concatFreeText(evenement->codeDefaut().c_str());
@@ -244,12 +240,13 @@ EtatRechercherContexte::traiterAntiChronologique(DonneesAutomateJdd& donnees) {
     valeurs.push_back(defaut);
     contexte->libelleDefaut(defaut);
 
-    libelles.push_back(texteDiagph(12057));
+    libelles.push_back(textePhrase(phrases::KILOMETRAGE));
     valeurs.push_back(evenement->kmDefautStr());
 
-    libelles.push_back(texteDiagph(32205));
-    valeurs.push_back(
-        texteDiagph(evenement->typeEvenement() == Evenement::APPARITION ? 8438 : 8439));
+    libelles.push_back(textePhrase(phrases::TYPE_EVENEMENT));
+    valeurs.push_back(textePhrase(evenement->typeEvenement() == Evenement::APPARITION
+                                      ? phrases::APPARITION
+                                      : phrases::DISPARITION));
 
     if (evenement->typeCalculateur() == Evenement::CALCULATEUR_CODE_LETTRE) {
         contexte->modeAffichageFullCan(AffichageContexte::MODE_FULLCAN_SANS_VA);
@@ -442,8 +439,11 @@ struct LigneDelestage {
 
 // Line i is marked for the levels niveauMin to niveauMax.
 constexpr LigneDelestage kLignesDelestage[9] = {
-    {12460, 0, 0}, {20121, 1, 9}, {20122, 2, 9}, {19454, 3, 3}, {19455, 4, 9},
-    {19456, 5, 6}, {19457, 7, 9}, {20124, 8, 9}, {20125, 9, 9},
+    {phrases::SANS_DELESTAGE, 0, 0},      {phrases::DELESTAGE_CONFORT, 1, 9},
+    {phrases::DELESTAGE_CHAUFFAGE, 2, 9}, {phrases::ALERTE_BATTERIE, 3, 3},
+    {phrases::DELESTAGE_AMBIANCE, 4, 9},  {phrases::MODE_ECONOMIE, 5, 6},
+    {phrases::DELESTAGE_AUDIO, 7, 9},     {phrases::DELESTAGE_REVEIL, 8, 9},
+    {phrases::DELESTAGE_TOTAL, 9, 9},
 };
 
 int bornerNiveau(int niveau) {
@@ -474,7 +474,7 @@ void EtatAfficherInfoDelastage::activer(DonneesAutomateJdd& donnees) {
     dialogue->SetHeaderAllText(m_zoneCtx1, m_zoneCtx2, m_zoneCtx3, m_zoneCtx4);
     dialogue->ShowKeys(CodesTouches::FERMETURE, true, true);
     for (int ligne = 1; ligne <= 9; ++ligne)
-        dialogue->AddSetDoubleLabel(1, texteDiagph(kLignesDelestage[ligne - 1].phrase),
+        dialogue->AddSetDoubleLabel(1, textePhrase(kLignesDelestage[ligne - 1].phrase),
                                     marque(ligne, m_niveau), 15, 15, 2, 2, TSize(0, 0), TSize(0, 0),
                                     "", TColor::Black, TColor::Black, TColor::White, TColor::White,
                                     TColor::LtRed, false, true);
@@ -509,7 +509,7 @@ EtatAutomateJdd::EtatAutomate EtatAfficherContexte::activer(DonneesAutomateJdd& 
     DebugStream::acqFlux(kSource) << "EtatAfficherContexte::activer" << std::endl;
     AffichageContexte* contexte = donnees.contexte();
     if (contexte == nullptr) {
-        donnees.phraseNotification(texteDiagph(15461));
+        donnees.phraseNotification(textePhrase(phrases::AUCUN_CONTEXTE));
         DebugStream::acqFlux(kSource) << "EtatAfficherContexte::activer : NOTIFIER" << std::endl;
         return NOTIFIER;
     }
@@ -528,7 +528,8 @@ EtatAutomateJdd::EtatAutomate EtatAfficherContexte::activer(DonneesAutomateJdd& 
     if (fenetre == nullptr) {
         DebugStream::acqFlux() << "EtatAfficherContexte::activer : Impossible de creer l'IHM"
                                << std::endl;
-        donnees.phraseNotification(texteDiagph(3289) + texteDiagph(16587));
+        donnees.phraseNotification(textePhrase(phrases::AFFICHAGE_IMPOSSIBLE) +
+                                   textePhrase(phrases::FENETRE_CONTEXTE_IMPOSSIBLE));
         delete contexte;
         donnees.contexte(nullptr);
         return NOTIFIER;

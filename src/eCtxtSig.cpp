@@ -10,7 +10,8 @@
 #include <helvo/DonneesAutomateJdd.h>
 #include <logscreens/AffichageContexte.h>
 #include <phrasebook/CSentenceExpander.h>
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/DisplayText.h>
 
 #include <cmath>
@@ -22,10 +23,6 @@ namespace {
 constexpr const char* kSource = "src\\eCtxtSig";
 constexpr unsigned long kKmIndisponible = 0xFFFFFFFFul;
 constexpr float kFloatMax = std::numeric_limits<float>::max();
-
-std::string texteDiagph(long numero) {
-    return CThesauRes(numero, "DIAGPH").GetText();
-}
 
 // The kinds of variables 2 and 3 of a group and the letter that names its counting.
 struct VariablesGroupe {
@@ -102,7 +99,7 @@ std::string formaterReel(float v) {
 std::string texteIntervalle(const std::string& debut, const std::string& fin) {
     CSentenceExpander expander;
     expander.clearText();
-    expander.concatCode(15456, "THESAU");
+    expander.concatCode(phrases::TENSION_BASSE_THESAU, "THESAU");
     expander.replaceStar(debut.c_str());
     expander.replaceStar(fin.c_str());
     return expander.getText();
@@ -220,14 +217,14 @@ EtatAutomateJdd::EtatAutomate EtatRechercherSignificativite::activer(DonneesAuto
     }
 
     if (occurrences.empty()) {
-        donnees.phraseNotification(texteDiagph(15461));
+        donnees.phraseNotification(textePhrase(phrases::AUCUN_CONTEXTE));
         DebugStream::acqFlux() << "EtatRechercherSignificativite::activer : défaut non trouvé!"
                                << std::endl;
         return NOTIFIER;
     }
 
     auto* contexte = new AffichageContexte();
-    contexte->titre(texteDiagph(15460));
+    contexte->titre(textePhrase(phrases::CONTEXTE_SIGNIFICATIF));
 
     const Evenement& premier = *occurrences[0];
     bool trouve = false;
@@ -264,7 +261,7 @@ EtatAutomateJdd::EtatAutomate EtatRechercherSignificativite::activer(DonneesAuto
     DebugStream::acqFlux(kSource)
         << "EtatRechercherSignificativite::activer : pas de contexte significatif" << std::endl;
     delete contexte;
-    donnees.phraseNotification(texteDiagph(15461));
+    donnees.phraseNotification(textePhrase(phrases::AUCUN_CONTEXTE));
     return NOTIFIER;
 }
 
@@ -445,13 +442,13 @@ bool EtatRechercherSignificativite::contexteMinMax(const TableauEvenements& occu
     StringVector valeurs;
     CSentenceExpander expander;
 
-    noms.push_back(texteDiagph(23453));
+    noms.push_back(textePhrase(phrases::CALCULATEUR));
     expander.clearText();
     expander << premier->libelleUCE();
     std::string uce = expander.getText();
     valeurs.push_back(uce.empty() ? premier->codeUCE() : uce);
 
-    noms.push_back(texteDiagph(21116));
+    noms.push_back(textePhrase(phrases::DEFAUT));
     expander.clearText();
     expander.concatFreeText(" (");
     expander.concatFreeText(premier->codeDefaut().c_str());
@@ -459,18 +456,18 @@ bool EtatRechercherSignificativite::contexteMinMax(const TableauEvenements& occu
     expander << premier->libelleDefaut();
     valeurs.push_back(expander.getText());
 
-    noms.push_back(texteDiagph(12057));
+    noms.push_back(textePhrase(phrases::KILOMETRAGE));
     expander.clearText();
     if (kmVu) {
         expander.concatFreeText(
             texteIntervalle(std::to_string(kmMin), std::to_string(kmMax)).c_str());
-        expander.concatCode(2957, "DIAGPH");
+        expander.concatCode(phrases::UNITE_KM_CTX, "DIAGPH");
     } else {
         expander.concatFreeText(texteIndisponible().c_str());
     }
     valeurs.push_back(expander.getText());
 
-    noms.push_back(texteDiagph(32208));
+    noms.push_back(textePhrase(phrases::NOMBRE_OCCURRENCES));
     char nombre[16];
     std::snprintf(nombre, sizeof nombre, "%u", static_cast<unsigned>(n));
     valeurs.push_back(nombre);

@@ -7,7 +7,8 @@
 #include <helvo/FiltreJdd.h>
 #include <helvo/JddObj.h>
 #include <notifkit/Notification.h>
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/SCREENBASE_GlobalExternalData.h>
 #include <screenbase/SetOfKey.h>
 #include <win/Win.h>
@@ -46,7 +47,7 @@ EtatAutomateJdd::EtatAutomate EtatFiltrer::activer(DonneesAutomateJdd& donnees,
     (void)etatPrecedent;
     SetOfKey touches;
     auto attente = std::make_unique<Notification>(touches, donnees.fenetreMere(),
-                                                  CThesauRes(2105, "DIAGPH").GetText(), 2);
+                                                  textePhrase(phrases::ATTENTE), 2);
     DebugStream::acqFlux("src\\eFiltrer") << "EtatFiltrer::activer" << std::endl;
     attente->InitWindow(1);
     attente->InitZoneClient();
@@ -91,7 +92,7 @@ EtatAutomateJdd::EtatAutomate EtatFiltrer::activer(DonneesAutomateJdd& donnees,
             break;
         }
     } else {
-        donnees.phraseNotification(CThesauRes(15440, "DIAGPH").GetText());
+        donnees.phraseNotification(textePhrase(phrases::AUCUN_EVENEMENT_FILTRE));
         suivant = NOTIFIER;
     }
     attente->Destroy(0);

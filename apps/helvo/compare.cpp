@@ -5,6 +5,7 @@
 #include <helvo/ComparaisonJdd.h>
 #include <helvo/LectureJdd.h>
 #include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <term/Utf8.h>
 #include <utilkit/ReglagesHote.h>
@@ -25,13 +26,9 @@ using Json = nlohmann::ordered_json;
 
 enum class Sortie { TABLE, JSON, CSV };
 
-std::string phrase(long numero) {
-    return GetDicoMapPhrase(numero, "DIAGPH");
-}
-
 // A phrase with its stars replaced by the values, in turn.
 std::string phraseAvec(long numero, const std::vector<std::string>& valeurs) {
-    std::string texte = phrase(numero);
+    std::string texte = textePhrase(numero);
     std::size_t depuis = 0;
     for (const std::string& v : valeurs) {
         std::size_t p = texte.find('*', depuis);
@@ -66,7 +63,7 @@ Json ligneEnJson(const ComparaisonJdd::Ligne& l, bool fullCAN) {
         depuis.push_back({{"kmApparition", contexteKm(d->apparition())},
                           {"kmDisparition", contexteKm(d->disparition())}});
     return {{"classe", ComparaisonJdd::nomClasse(l.classe)},
-            {"classeTexte", phrase(ComparaisonJdd::phraseClasse(l.classe))},
+            {"classeTexte", textePhrase(ComparaisonJdd::phraseClasse(l.classe))},
             {"code", ComparaisonJdd::codeAffiche(e, fullCAN)},
             {"numLID", e.numLID()},
             {"numAbsolu", e.numAbsolu()},
@@ -145,30 +142,41 @@ std::string texteKm(const std::optional<unsigned long>& valeur) {
 
 void imprimerTable(const ComparaisonJdd& c, const LectureJdd& p, const LectureJdd& a,
                    bool fullCAN) {
-    std::cout << phraseAvec(93004, {p.chemin(), std::to_string(c.kmPrecedent())}) << "\n"
-              << phraseAvec(93005, {a.chemin(), std::to_string(c.kmCourant())}) << "\n";
+    std::cout << phraseAvec(phrases::LECTURE_PRECEDENTE,
+                            {p.chemin(), std::to_string(c.kmPrecedent())})
+              << "\n"
+              << phraseAvec(phrases::LECTURE_COURANTE, {a.chemin(), std::to_string(c.kmCourant())})
+              << "\n";
     if (c.compteurRecule())
-        std::cout << phraseAvec(93003,
+        std::cout << phraseAvec(phrases::RECUL_KM,
                                 {std::to_string(c.kmCourant()), std::to_string(c.kmPrecedent())})
                   << "\n";
     if (c.lignes().empty()) {
-        std::cout << phrase(93028) << "\n";
+        std::cout << textePhrase(phrases::AUCUN_DEFAUT_COMPARE) << "\n";
         return;
     }
     struct Colonne {
         std::string entete;
         int alignement;
     };
-    const std::vector<Colonne> colonnes = {
-        {phrase(93006), -1}, {phrase(93019), -1}, {phrase(93020), -1}, {phrase(93007), 1},
-        {phrase(93008), 1},  {phrase(93009), 1},  {phrase(93016), 1},  {phrase(93017), 1},
-        {phrase(93025), 1},  {phrase(93026), 1},  {phrase(93018), 0},  {phrase(93027), 0}};
-    const std::string oui = phrase(91020);
-    const std::string non = phrase(91021);
+    const std::vector<Colonne> colonnes = {{textePhrase(phrases::COL_CLASSE), -1},
+                                           {textePhrase(phrases::COL_CODE_COMPARAISON), -1},
+                                           {textePhrase(phrases::COL_LIBELLE_COMPARAISON), -1},
+                                           {textePhrase(phrases::COL_PRECEDENT), 1},
+                                           {textePhrase(phrases::COL_COURANT), 1},
+                                           {textePhrase(phrases::COL_DEPUIS), 1},
+                                           {textePhrase(phrases::COL_PREMIERE_APP_PRECEDENT), 1},
+                                           {textePhrase(phrases::COL_DERNIERE_APP_PRECEDENT), 1},
+                                           {textePhrase(phrases::COL_PREMIERE_APP_COURANT), 1},
+                                           {textePhrase(phrases::COL_DERNIERE_APP_COURANT), 1},
+                                           {textePhrase(phrases::COL_ACTIF_PRECEDENT), 0},
+                                           {textePhrase(phrases::COL_ACTIF_COURANT), 0}};
+    const std::string oui = textePhrase(phrases::OUI);
+    const std::string non = textePhrase(phrases::NON);
     std::vector<std::vector<std::string>> cellules;
     for (const ComparaisonJdd::Ligne& l : c.lignes())
         cellules.push_back(
-            {phrase(ComparaisonJdd::phraseClasse(l.classe)),
+            {textePhrase(ComparaisonJdd::phraseClasse(l.classe)),
              ComparaisonJdd::codeAffiche(*l.evenement, fullCAN),
              rendreCodeAffichage(l.evenement->vueLibelleDefaut()),
              std::to_string(l.precedente.nbEvenements), std::to_string(l.courante.nbEvenements),

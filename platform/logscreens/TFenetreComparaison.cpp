@@ -1,4 +1,6 @@
 #include <logscreens/TFenetreComparaison.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 
 #include <screenbase/Peintre.h>
 
@@ -12,8 +14,12 @@ void TFenetreComparaison::lignes(std::vector<AffichageComparaison> lignes) {
 }
 
 std::vector<FenetreListeJDD::Colonne> TFenetreComparaison::colonnes(int) const {
-    return {{mot(93006), 14, -1}, {mot(93019), 8, -1}, {mot(93020), 0, -1},
-            {mot(93007), 5, 1},   {mot(93008), 5, 1},  {mot(93009), 6, 1}};
+    return {{textePhrase(phrases::COL_CLASSE), 14, -1},
+            {textePhrase(phrases::COL_CODE_COMPARAISON), 8, -1},
+            {textePhrase(phrases::COL_LIBELLE_COMPARAISON), 0, -1},
+            {textePhrase(phrases::COL_PRECEDENT), 5, 1},
+            {textePhrase(phrases::COL_COURANT), 5, 1},
+            {textePhrase(phrases::COL_DEPUIS), 6, 1}};
 }
 
 std::vector<std::string> TFenetreComparaison::cellules(int i) const {

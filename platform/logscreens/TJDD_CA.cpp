@@ -1,6 +1,7 @@
 #include <logscreens/TJDD_CA.h>
 
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/TexteEcran.h>
 #include <term/Utf8.h>
 
@@ -24,28 +25,24 @@ void TJDD_CA::SetAvailableF6(bool disponible) {
     invalider();
 }
 
-std::string TJDD_CA::mot(long numero) {
-    return CThesauRes(numero, "DIAGPH").GetText();
-}
-
 std::string TJDD_CA::texteKm(unsigned long km) {
     // All bits set: not captured, or no such appearance or disappearance.
     if (km == 0xFFFFFFFFul)
-        return mot(8874);
-    return std::to_string(km) + " " + mot(91043);
+        return textePhrase(phrases::INDISPONIBLE);
+    return std::to_string(km) + " " + textePhrase(phrases::UNITE_KM);
 }
 
 std::vector<C_RTWndBase::ToucheFenetre> TJDD_CA::touchesFenetre() const {
     std::vector<ToucheFenetre> t;
     if (m_f6)
-        t.push_back({VK_F6, mot(91007)});
-    t.push_back({VK_F7, mot(91003)});
-    t.push_back({VK_F9, mot(91004)});
+        t.push_back({VK_F6, textePhrase(phrases::TOUCHE_DELESTAGE)});
+    t.push_back({VK_F7, textePhrase(phrases::TOUCHE_QUITTER)});
+    t.push_back({VK_F9, textePhrase(phrases::TOUCHE_RETOUR)});
     return t;
 }
 
 std::vector<EcranCadre::EntreeBarre> TJDD_CA::touchesSansBarre() const {
-    return {touchesDeplacement(91064)};
+    return {touchesDeplacement(phrases::AIDE_DEFILER)};
 }
 
 void TJDD_CA::ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
@@ -113,9 +110,12 @@ std::vector<TJDD_CA::LigneCorps> TJDD_CA::lignesCorps(int largeur) const {
     std::vector<LigneCorps> lignes;
     const AffichageContexte& d = m_donnees;
     lignes.push_back(
-        {{1, 0, mot(91034) + " " + texteValeur(d.libelleDefaut()), StyleCellule::GRAS}});
+        {{1, 0, textePhrase(phrases::CTX_DEFAUT) + " " + texteValeur(d.libelleDefaut()),
+          StyleCellule::GRAS}});
     lignes.push_back({});
-    const std::vector<std::string> entetes = {mot(91013), mot(91035), mot(91036)};
+    const std::vector<std::string> entetes = {textePhrase(phrases::COL_LIBELLE),
+                                              textePhrase(phrases::CTX_APPARITION),
+                                              textePhrase(phrases::CTX_DISPARITION)};
     ajouterTableau(lignes, largeur, entetes,
                    {&d.libellesContexte(), &d.apparition(), &d.disparition()});
     std::size_t avant = lignes.size();
@@ -130,11 +130,21 @@ std::vector<TJDD_CA::LigneCorps> TJDD_CA::lignesCorps(int largeur) const {
         auto km = [](unsigned long v) { return texteKm(v); };
         const int moitie = largeur / 2;
         lignes.push_back({});
-        lignes.push_back({{1, moitie - 2, mot(91037) + " " + km(d.kmPremiereApparition())},
-                          {moitie + 1, 0, mot(91038) + " " + km(d.kmPremiereDisparition())}});
-        lignes.push_back({{1, moitie - 2, mot(91039) + " " + km(d.kmDerniereApparition())},
-                          {moitie + 1, 0, mot(91040) + " " + km(d.kmDerniereDisparition())}});
-        lignes.push_back({{1, 0, mot(91041) + " " + std::to_string(d.nbApparition())}});
+        lignes.push_back(
+            {{1, moitie - 2,
+              textePhrase(phrases::CTX_PREMIERE_APPARITION) + " " + km(d.kmPremiereApparition())},
+             {moitie + 1, 0,
+              textePhrase(phrases::CTX_PREMIERE_DISPARITION) + " " +
+                  km(d.kmPremiereDisparition())}});
+        lignes.push_back(
+            {{1, moitie - 2,
+              textePhrase(phrases::CTX_DERNIERE_APPARITION) + " " + km(d.kmDerniereApparition())},
+             {moitie + 1, 0,
+              textePhrase(phrases::CTX_DERNIERE_DISPARITION) + " " +
+                  km(d.kmDerniereDisparition())}});
+        lignes.push_back({{1, 0,
+                           textePhrase(phrases::CTX_NOMBRE_APPARITIONS) + " " +
+                               std::to_string(d.nbApparition())}});
     }
     return lignes;
 }

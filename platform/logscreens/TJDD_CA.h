@@ -47,7 +47,6 @@ protected:
     static void ajouterTableau(std::vector<LigneCorps>& lignes, int largeur,
                                const std::vector<std::string>& entetes,
                                const std::vector<const StringVector*>& colonnes);
-    static std::string mot(long numero);
     // A value as the screen shows it: the language's decimal separator and colon spacing.
     static std::string texteValeur(const std::string& valeur);
     // A mileage with its unit, or the text of a value not available for one not captured.

@@ -52,7 +52,7 @@ HELVO_EXPORT std::string langueDictionnaires();
 HELVO_EXPORT const std::string* chercherPhrase(long numero, const std::string& dictionnaire);
 
 // The phrase text, or the visible marker of a missing phrase.
-HELVO_EXPORT std::string textePhrase(long numero, const std::string& dictionnaire);
+HELVO_EXPORT std::string textePhrase(long numero, const std::string& dictionnaire = "DIAGPH");
 
 // What a missing phrase shows: "[DIAGPH 1234]" (dictionary name in capitals).
 HELVO_EXPORT std::string marqueurPhraseAbsente(long numero, const std::string& dictionnaire);

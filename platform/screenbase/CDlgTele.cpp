@@ -4,6 +4,8 @@
 #include <screenbase/SCREENBASE_GlobalExternalData.h>
 
 #include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <term/SessionTerminal.h>
 #include <term/Utf8.h>
 #include <win/RegistreFenetres.h>
@@ -303,10 +305,10 @@ std::vector<EcranCadre::EntreeBarre> CDlgTele::touchesSansBarre() const {
                             m_lignes[static_cast<std::size_t>(i)]->IsSelectable());
     }
     if (choix)
-        touches.push_back(touchesDeplacement(91065));
+        touches.push_back(touchesDeplacement(phrases::AIDE_CHOISIR_LIGNE));
     if (saisie)
-        touches.push_back(
-            {CThesauRes(91066, "DIAGPH").GetText(), CThesauRes(91067, "DIAGPH").GetText()});
+        touches.push_back({textePhrase(phrases::AIDE_TOUCHES_EDITION),
+                           textePhrase(phrases::AIDE_MODIFIER_LIGNE)});
     return touches;
 }
 

@@ -1,6 +1,7 @@
 #include <screenbase/CodesTouches.h>
 
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 
 namespace CodesTouches {
 
@@ -8,14 +9,14 @@ namespace {
 
 // F9 gives 128 before 2: the order of this table decides.
 constexpr Liaison kLiaisons[] = {
-    {VALIDATION, VK_RETURN, 91000},
+    {VALIDATION, VK_RETURN, phrases::TOUCHE_VALIDER},
     {F1, VK_F1, 0},
-    {IMPRESSION, VK_F5, 91002},
+    {IMPRESSION, VK_F5, phrases::TOUCHE_IMPRIMER},
     {F3, VK_F3, 0},
     {F4, VK_F4, 0},
-    {F7, VK_F7, 91003},
-    {F9, VK_F9, 91004},
-    {FERMETURE, VK_F9, 91001},
+    {F7, VK_F7, phrases::TOUCHE_QUITTER},
+    {F9, VK_F9, phrases::TOUCHE_RETOUR},
+    {FERMETURE, VK_F9, phrases::TOUCHE_FERMER},
 };
 
 constexpr int kOrdreQuitter[] = {F7, F9, FERMETURE, F1, VALIDATION, F3, F4};
@@ -40,7 +41,7 @@ std::string nomTouche(WPARAM vk) {
     if (vk >= VK_F1 && vk <= VK_F12)
         return "F" + std::to_string(vk - VK_F1 + 1);
     if (vk == VK_RETURN)
-        return CThesauRes(91050, "DIAGPH").GetText();
+        return textePhrase(phrases::TOUCHE_ENTREE);
     return {};
 }
 
@@ -48,7 +49,7 @@ std::string libelle(int code) {
     const Liaison* l = liaison(code);
     if (!l || l->phraseLibelle == 0)
         return {};
-    return CThesauRes(l->phraseLibelle, "DIAGPH").GetText();
+    return textePhrase(l->phraseLibelle);
 }
 
 int touchePourQuitter(int codesOfferts) {

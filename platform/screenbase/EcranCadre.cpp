@@ -2,7 +2,8 @@
 #include <screenbase/EcranCadre.h>
 #include <screenbase/SCREENBASE_GlobalExternalData.h>
 
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <term/SessionTerminal.h>
 #include <term/Utf8.h>
 #include <win/RegistreFenetres.h>
@@ -97,7 +98,7 @@ bool EcranCadre::estAffiche() const {
 void EcranCadre::dessinerTropPetit(Terminal& terminal) {
     std::vector<std::string> lignes;
     std::string texte =
-        remplacerEtoiles(CThesauRes(91009, "DIAGPH").GetText(),
+        remplacerEtoiles(textePhrase(phrases::TERMINAL_TROP_PETIT),
                          {std::to_string(terminal.colonnes()), std::to_string(terminal.lignes()),
                           std::to_string(kColonnesMin), std::to_string(kLignesMin)});
     int largeur = std::max(1, terminal.colonnes());
@@ -167,7 +168,7 @@ void EcranCadre::dessiner(Terminal& terminal) {
     }
     if (touchesF) {
         // The other way to give a function key, for terminals that keep them.
-        std::string aide = CThesauRes(91051, "DIAGPH").GetText();
+        std::string aide = textePhrase(phrases::ECHAP_CHIFFRE);
         int l = utf8::largeurTexte(aide);
         if (colonne + 3 + l <= w)
             ecran.texte(h - 1, w - l, aide, StyleCellule::avec(StyleCellule::ATTENUE));
@@ -177,7 +178,7 @@ void EcranCadre::dessiner(Terminal& terminal) {
 }
 
 EcranCadre::EntreeBarre EcranCadre::touchesDeplacement(long phraseAction) {
-    return {CThesauRes(91061, "DIAGPH").GetText(), CThesauRes(phraseAction, "DIAGPH").GetText()};
+    return {textePhrase(phrases::AIDE_FLECHES), textePhrase(phraseAction)};
 }
 
 void EcranCadre::dessinerAide(Terminal& terminal) {
@@ -202,8 +203,8 @@ void EcranCadre::dessinerAide(Terminal& terminal) {
             lignes.push_back({"", e.libelle});
         }
     }
-    const std::string titre = CThesauRes(91060, "DIAGPH").GetText();
-    const std::string fermer = CThesauRes(91062, "DIAGPH").GetText();
+    const std::string titre = textePhrase(phrases::AIDE_TITRE);
+    const std::string fermer = textePhrase(phrases::AIDE_FERMER);
     int largeurTexte = std::max(utf8::largeurTexte(titre), utf8::largeurTexte(fermer));
     for (const Ligne& l : lignes)
         largeurTexte = std::max(largeurTexte,

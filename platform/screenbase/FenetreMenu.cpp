@@ -1,7 +1,7 @@
 #include <screenbase/CodesTouches.h>
 #include <screenbase/FenetreMenu.h>
 
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/Phrases.h>
 #include <term/SessionTerminal.h>
 #include <win/Win.h>
 
@@ -46,7 +46,7 @@ std::vector<EcranCadre::EntreeBarre> FenetreMenu::barreTouches() const {
 }
 
 std::vector<EcranCadre::EntreeBarre> FenetreMenu::touchesSansBarre() const {
-    return {touchesDeplacement(91065)};
+    return {touchesDeplacement(phrases::AIDE_CHOISIR_LIGNE)};
 }
 
 void FenetreMenu::dessinerCorps(Peintre& corps) {

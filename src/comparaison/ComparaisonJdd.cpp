@@ -1,5 +1,6 @@
 // The comparison of two reads of one vehicle's fault log.
 #include <helvo/ComparaisonJdd.h>
+#include <phrasebook/Phrases.h>
 
 #include "IdentiteDefaut.h"
 #include "LectureAnticipee.h"
@@ -158,7 +159,7 @@ const char* ComparaisonJdd::nomClasse(Classe classe) {
 }
 
 long ComparaisonJdd::phraseClasse(Classe classe) {
-    return 93010 + static_cast<long>(classe);
+    return phrases::CLASSE_NOUVEAU + static_cast<long>(classe);
 }
 
 std::string ComparaisonJdd::codeAffiche(const Evenement& e, bool fullCAN) {

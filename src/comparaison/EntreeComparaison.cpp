@@ -7,6 +7,8 @@
 #include <helvo/LectureJdd.h>
 #include <notifkit/Notification.h>
 #include <owl/TApplication.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/SetOfKey.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/ReglagesHote.h>
@@ -45,7 +47,7 @@ void EntreeComparaison::charger(const DonneesAutomateJdd& donnees) {
     // A long log takes a moment to load: the waiting notification shows meanwhile, as for the
     // current log.
     auto attente = std::make_unique<Notification>(SetOfKey(), donnees.fenetreMere(),
-                                                  CThesauRes(2105, "DIAGPH").GetText(), 2);
+                                                  textePhrase(phrases::ATTENTE), 2);
     attente->InitWindow(1);
     attente->InitZoneClient();
     attente->SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
@@ -71,14 +73,14 @@ bool EntreeComparaison::disponible() {
 
 CThesauRes EntreeComparaison::ligneMenu() {
     if (disponible())
-        return CThesauRes(remplacerEtoile(CThesauRes(93000, "DIAGPH").GetText(),
+        return CThesauRes(remplacerEtoile(textePhrase(phrases::CHANGEMENTS_KM),
                                           std::to_string(lecture()->journal().kmTotal())));
     // The file's name: a whole path would not fit the line.
     const std::string nom =
         std::filesystem::path(cheminLocal(ReglagesHote::instance().fichierPrecedent))
             .filename()
             .string();
-    return CThesauRes(remplacerEtoile(CThesauRes(93001, "DIAGPH").GetText(), nom));
+    return CThesauRes(remplacerEtoile(textePhrase(phrases::CHANGEMENTS_ILLISIBLE), nom));
 }
 
 EtatAutomateJdd::EtatAutomate EntreeComparaison::parcourir(DonneesAutomateJdd& donnees) {

@@ -2,7 +2,8 @@
 
 #include "EchelleKm.h"
 
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/DisplayText.h>
 #include <term/Utf8.h>
 #include <win/Win.h>
@@ -12,20 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-std::string mot(long numero) {
-    return CThesauRes(numero, "DIAGPH").GetText();
-}
-
-constexpr long PHRASE_FERMER = 91001;
-constexpr long PHRASE_LIGNE = 91032; // "Line * / *"
-constexpr long PHRASE_TITRE = 95101;
-constexpr long PHRASE_FERME = 95102;
-constexpr long PHRASE_ACTIF = 95103;
-constexpr long PHRASE_SEULE = 95104;
-constexpr long PHRASE_DEFAUT = 21116;
-constexpr long PHRASE_KM = 91043;
-constexpr long PHRASE_DEPLACER = 91063; // "Move the selection", as the lists say
 
 // What a cell of a bar holds, by halves: each half covers half a column of mileage.
 enum : std::uint8_t {
@@ -49,9 +36,10 @@ std::string remplacerEtoiles(std::string texte, std::initializer_list<std::strin
 
 FenetreChronogramme::FenetreChronogramme(TWindow* parent, const Chronogramme& chronogramme)
     : C_RTWndBase(parent), m_chronogramme(chronogramme), m_libelles(chronogramme.defauts().size()) {
-    titreEcran(mot(PHRASE_TITRE));
-    aideEcran(std::string(kBarreFermee) + " " + mot(PHRASE_FERME) + "   " + kBarreActive + " " +
-              mot(PHRASE_ACTIF) + "   " + kTrait + " " + mot(PHRASE_SEULE));
+    titreEcran(textePhrase(phrases::CHRONOGRAMME_TITRE));
+    aideEcran(std::string(kBarreFermee) + " " + textePhrase(phrases::LEGENDE_FERME) + "   " +
+              kBarreActive + " " + textePhrase(phrases::LEGENDE_ACTIF) + "   " + kTrait + " " +
+              textePhrase(phrases::LEGENDE_SEULE));
     m_modele.taille(static_cast<int>(chronogramme.defauts().size()));
     m_modele.selection(0);
 }
@@ -68,11 +56,11 @@ std::string FenetreChronogramme::libelleLigne(const DefautChronogramme& defaut, 
 }
 
 std::vector<C_RTWndBase::ToucheFenetre> FenetreChronogramme::touchesFenetre() const {
-    return {{VK_F9, mot(PHRASE_FERMER)}};
+    return {{VK_F9, textePhrase(phrases::TOUCHE_FERMER)}};
 }
 
 std::vector<EcranCadre::EntreeBarre> FenetreChronogramme::touchesSansBarre() const {
-    return {touchesDeplacement(PHRASE_DEPLACER)};
+    return {touchesDeplacement(phrases::DEPLACER_SELECTION)};
 }
 
 int FenetreChronogramme::lignesVisibles() const {
@@ -199,7 +187,7 @@ void FenetreChronogramme::dessinerEchelle(Peintre& corps, int y, int x, int larg
             continue;
         libre = corps.texte(y + 1, c, nombre) + 1;
     }
-    const std::string unite = mot(PHRASE_KM);
+    const std::string unite = textePhrase(phrases::UNITE_KM);
     if (libre + utf8::largeurTexte(unite) <= x + largeur)
         corps.texte(y + 1, x + largeur - utf8::largeurTexte(unite), unite);
 }
@@ -217,10 +205,10 @@ void FenetreChronogramme::dessinerCorps(Peintre& corps) {
     const int largeurBarres = std::max(0, corps.largeur() - xBarres - 1);
 
     const StyleCellule entete = StyleCellule::avec(StyleCellule::GRAS | StyleCellule::SOULIGNE);
-    corps.champ(0, 2, largeurLibelle, mot(PHRASE_DEFAUT), entete);
+    corps.champ(0, 2, largeurLibelle, textePhrase(phrases::DEFAUT), entete);
     if (n > 0)
         corps.champ(0, xBarres, largeurBarres,
-                    remplacerEtoiles(utf8::sansControles(mot(PHRASE_LIGNE)),
+                    remplacerEtoiles(utf8::sansControles(textePhrase(phrases::LIGNE_SUR)),
                                      {std::to_string(m_modele.selection() + 1), std::to_string(n)}),
                     {}, 1);
 

@@ -3,8 +3,8 @@
 #include "GestionnaireContexteJDDFullCan.h"
 #include "GroupeJdd.h"
 
-#include <phrasebook/CThesauRes.h>
 #include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/DisplayText.h>
 
 #include <algorithm>
@@ -13,10 +13,6 @@
 namespace {
 
 constexpr float kValeurIndisponible = 255.0f;
-
-std::string texteDiagph(long numero) {
-    return CThesauRes(numero, "DIAGPH").GetText();
-}
 
 enum class Mesure { tempExterieur, tempEau, vitesseVehicule, regime };
 
@@ -44,7 +40,7 @@ float mesure(const ValeursContexte& c, Mesure m) {
 
 } // namespace
 
-TextesContexte::TextesContexte() : m_indisponible(texteDiagph(8874)) {
+TextesContexte::TextesContexte() : m_indisponible(textePhrase(phrases::INDISPONIBLE)) {
     const GroupeJdd groupes;
     for (int g = 0; g < 6; ++g)
         for (int p = 0; p < 4; ++p) {
@@ -52,9 +48,10 @@ TextesContexte::TextesContexte() : m_indisponible(texteDiagph(8874)) {
                 GetDisplayText(groupes.GetLibelleParam(static_cast<char>('A' + g), p));
             m_unites[g][p] = GetDisplayText(groupes.GetUniteParam(static_cast<char>('A' + g), p));
         }
-    const long sev[4] = {3726, 3569, 2465, 8436};
+    const long sev[4] = {phrases::ARRETE, phrases::REVEILLE, phrases::APC,
+                         phrases::MOTEUR_TOURNANT};
     for (int i = 0; i < 4; ++i)
-        m_sev[i] = texteDiagph(sev[i]);
+        m_sev[i] = textePhrase(sev[i]);
 }
 
 int TextesContexte::indexGroupe(char groupe) {

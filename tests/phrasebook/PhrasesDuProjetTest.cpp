@@ -128,4 +128,29 @@ TEST(PhrasesDuProjet, ChaquePhraseCiteeExisteDansChaqueLangue) {
     }
 }
 
+// The named phrases of phrasebook/Phrases.h: each exists in every language (a name ending in
+// _SYNTX or _THESAU is of that dictionary).
+TEST(PhrasesDuProjet, ChaquePhraseNommeeExisteDansChaqueLangue) {
+    std::ifstream entree(kSources / "platform" / "phrasebook" / "Phrases.h");
+    ASSERT_TRUE(entree) << "platform/phrasebook/Phrases.h";
+    const std::regex forme(R"(inline constexpr long (\w+) = ([0-9]+);)");
+    auto toutes = chargerToutes();
+    int noms = 0;
+    std::string ligne;
+    while (std::getline(entree, ligne)) {
+        std::smatch m;
+        if (!std::regex_search(ligne, m, forme))
+            continue;
+        ++noms;
+        const std::string nom = m[1];
+        const std::string dico = nom.ends_with("_SYNTX")    ? "SYNTX"
+                                 : nom.ends_with("_THESAU") ? "THESAU"
+                                                            : "DIAGPH";
+        for (const auto& [langue, d] : toutes)
+            EXPECT_NE(d.chercher(std::stol(m[2]), dico), nullptr)
+                << nom << " (" << dico << " " << m[2] << ") is missing in " << langue;
+    }
+    EXPECT_GT(noms, 100);
+}
+
 } // namespace
