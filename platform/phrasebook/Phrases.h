@@ -177,4 +177,31 @@ inline constexpr long LEGENDE_FERME = 95102; // appeared -> disappeared
 inline constexpr long LEGENDE_ACTIF = 95103;
 inline constexpr long LEGENDE_SEULE = 95104;
 
+// --- The report page
+inline constexpr long RAPPORT_TITRE = 95110;
+inline constexpr long RAPPORT_FICHIER = 95111;
+inline constexpr long RAPPORT_FORMAT = 95112;
+inline constexpr long RAPPORT_CLASSIQUE = 95113;
+inline constexpr long RAPPORT_FULLCAN = 95114;
+inline constexpr long RAPPORT_KM_TOTAL = 95115;
+inline constexpr long RAPPORT_PLEIN = 95116;
+inline constexpr long RAPPORT_DATE = 95117;
+inline constexpr long RAPPORT_EVENEMENTS = 95118;
+inline constexpr long RAPPORT_DEFAUTS = 95119;
+inline constexpr long RAPPORT_ACTIFS = 95120;
+inline constexpr long RAPPORT_ZONES = 95121;
+inline constexpr long RAPPORT_RESTE = 95122;
+inline constexpr long RAPPORT_NOMBRE = 95123;
+inline constexpr long RAPPORT_KM_PREMIER = 95124;
+inline constexpr long RAPPORT_KM_DERNIER = 95125;
+inline constexpr long RAPPORT_ACTIF = 95126;
+inline constexpr long RAPPORT_AFFICHER = 95127;
+inline constexpr long RAPPORT_AXE = 95128;
+inline constexpr long RAPPORT_LEGENDE = 95129;
+inline constexpr long RAPPORT_NUMERO = 95130;
+inline constexpr long RAPPORT_CTX_APPARITION = 95131;
+inline constexpr long RAPPORT_CTX_DISPARITION = 95132;
+inline constexpr long RAPPORT_EVENEMENT = 95133;
+inline constexpr long RAPPORT_KM = 95134;
+
 } // namespace phrases

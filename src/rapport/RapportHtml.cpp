@@ -9,8 +9,8 @@
 
 #include <helvo/ComparaisonJdd.h>
 #include <helvo/JddObj.h>
-#include <phrasebook/CThesauRes.h>
 #include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/DisplayText.h>
 #include <term/Utf8.h>
 
@@ -23,10 +23,6 @@
 
 namespace {
 
-std::string mot(long numero) {
-    return CThesauRes(numero, "DIAGPH").GetText();
-}
-
 // Replaces the stars of a phrase with the values, in order.
 std::string completer(std::string texte, std::initializer_list<std::string> valeurs) {
     for (const std::string& v : valeurs) {
@@ -36,23 +32,6 @@ std::string completer(std::string texte, std::initializer_list<std::string> vale
     }
     return texte;
 }
-
-// Phrases of the report, and of the screens that it shares.
-constexpr long P_TITRE = 95110, P_FICHIER = 95111, P_FORMAT = 95112, P_CLASSIQUE = 95113,
-               P_FULLCAN = 95114, P_KM_TOTAL = 95115, P_PLEIN = 95116, P_DATE = 95117,
-               P_EVENEMENTS = 95118, P_DEFAUTS = 95119, P_ACTIFS = 95120, P_ZONES = 95121,
-               P_RESTE = 95122, P_NOMBRE = 95123, P_KM_PREMIER = 95124, P_KM_DERNIER = 95125,
-               P_ACTIF = 95126, P_AFFICHER = 95127, P_AXE = 95128, P_LEGENDE = 95129,
-               P_NUMERO = 95130, P_CTX_APPARITION = 95131, P_CTX_DISPARITION = 95132,
-               P_EVENEMENT = 95133, P_KM = 95134, P_CHRONOGRAMME = 95100, P_FERME = 95102,
-               P_TOUJOURS_ACTIF = 95103, P_SEULE = 95104, P_OUI = 91020, P_NON = 91021,
-               P_LID = 91011, P_ABSOLU = 91012, P_LIBELLE = 91013, P_CODE = 91022, P_UNITE = 91023,
-               P_KM_APP = 91016, P_KM_DISP = 91017, P_APPARITION = 8438, P_DISPARITION = 8439,
-               P_INDISPONIBLE = 8874, P_UNITE_KM = 91043;
-// Those of the comparison of two reads.
-constexpr long P_CHANGEMENTS = 93002, P_RECUL = 93003, P_LECTURE_PRECEDENTE = 93004,
-               P_LECTURE_COURANTE = 93005, P_PRECEDENT = 93007, P_COURANT = 93008, P_DEPUIS = 93009,
-               P_CODE_CP = 93019, P_LIBELLE_CP = 93020, P_AUCUN_DEFAUT = 93028;
 
 constexpr const char* kStyle =
     "body{font-family:sans-serif;font-size:10pt;color:#000;background:#fff;margin:1.5em}"
@@ -94,7 +73,7 @@ public:
     Rapport(const JddObj& jdd, const RapportHtml::Entete& entete)
         : m_jdd(jdd), m_entete(entete),
           m_chronogramme(jdd.listeEvenement(), entete.fullCAN, jdd.kmTotal()),
-          m_indisponible(mot(P_INDISPONIBLE)) {}
+          m_indisponible(textePhrase(phrases::INDISPONIBLE)) {}
 
     std::string ecrire() {
         // Roughly what each event takes in the table, so that the page grows once or twice.
@@ -105,7 +84,7 @@ public:
                     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
                     "style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'\"/>"
                     "<title>")
-            .texte(mot(P_TITRE))
+            .texte(textePhrase(phrases::RAPPORT_TITRE))
             .balise(" – ")
             .texte(m_entete.fichierJdd)
             .balise("</title><style>")
@@ -123,7 +102,11 @@ public:
 
 private:
     void ligneEntete(long libelle, const std::string& valeur) {
-        m_html.balise("<dt>").texte(mot(libelle)).balise("</dt><dd>").texte(valeur).balise("</dd>");
+        m_html.balise("<dt>")
+            .texte(textePhrase(libelle))
+            .balise("</dt><dd>")
+            .texte(valeur)
+            .balise("</dd>");
     }
 
     std::string km(unsigned long valeur) const {
@@ -132,7 +115,9 @@ private:
     }
 
     void enTete() {
-        m_html.balise("<h1>").texte(mot(P_TITRE)).balise("</h1>\n<dl class=\"entete\">");
+        m_html.balise("<h1>")
+            .texte(textePhrase(phrases::RAPPORT_TITRE))
+            .balise("</h1>\n<dl class=\"entete\">");
         std::string zones;
         for (const std::string& z : m_entete.zones) {
             const std::string texte = GetDisplayText(z);
@@ -143,15 +128,18 @@ private:
             zones += texte;
         }
         if (!zones.empty())
-            ligneEntete(P_ZONES, zones);
-        ligneEntete(P_FICHIER, m_entete.fichierJdd);
-        ligneEntete(P_FORMAT, mot(m_entete.fullCAN ? P_FULLCAN : P_CLASSIQUE));
-        ligneEntete(P_KM_TOTAL, km(m_jdd.kmTotal()));
-        ligneEntete(P_PLEIN, mot(m_jdd.jddPlein() ? P_OUI : P_NON));
-        ligneEntete(P_DATE, m_entete.date);
-        ligneEntete(P_EVENEMENTS, std::to_string(m_chronogramme.nbEvenements()));
-        ligneEntete(P_DEFAUTS, std::to_string(m_chronogramme.defauts().size()));
-        ligneEntete(P_ACTIFS, std::to_string(m_chronogramme.nbActifs()));
+            ligneEntete(phrases::RAPPORT_ZONES, zones);
+        ligneEntete(phrases::RAPPORT_FICHIER, m_entete.fichierJdd);
+        ligneEntete(
+            phrases::RAPPORT_FORMAT,
+            textePhrase(m_entete.fullCAN ? phrases::RAPPORT_FULLCAN : phrases::RAPPORT_CLASSIQUE));
+        ligneEntete(phrases::RAPPORT_KM_TOTAL, km(m_jdd.kmTotal()));
+        ligneEntete(phrases::RAPPORT_PLEIN,
+                    textePhrase(m_jdd.jddPlein() ? phrases::OUI : phrases::NON));
+        ligneEntete(phrases::RAPPORT_DATE, m_entete.date);
+        ligneEntete(phrases::RAPPORT_EVENEMENTS, std::to_string(m_chronogramme.nbEvenements()));
+        ligneEntete(phrases::RAPPORT_DEFAUTS, std::to_string(m_chronogramme.defauts().size()));
+        ligneEntete(phrases::RAPPORT_ACTIFS, std::to_string(m_chronogramme.nbActifs()));
         m_html.balise("</dl>\n");
     }
 
@@ -197,7 +185,7 @@ private:
         const unsigned long valeur = m_entete.fullCAN ? e.kmDefaut()
                                      : c              ? c->km()
                                                       : Chronogramme::kKmIndisponible;
-        m_html.texte(mot(apparition ? P_APPARITION : P_DISPARITION))
+        m_html.texte(textePhrase(apparition ? phrases::APPARITION : phrases::DISPARITION))
             .balise(" ")
             .texte(km(valeur))
             .balise(": ");
@@ -212,7 +200,7 @@ private:
             extremite(*s.apparition, true);
         }
         if (s.sorte == SegmentChronogramme::ACTIF)
-            m_html.balise("\n").texte(mot(P_TOUJOURS_ACTIF));
+            m_html.balise("\n").texte(textePhrase(phrases::LEGENDE_ACTIF));
         if (s.disparition) {
             m_html.balise("\n");
             extremite(*s.disparition, false);
@@ -232,7 +220,7 @@ private:
         const double basLignes = kHaut + kHautLigne * static_cast<double>(n);
         const double hauteur = basLignes + 22 + (reste ? kHautLigne : 0) + 26;
 
-        m_html.balise("<h2>").texte(mot(P_CHRONOGRAMME)).balise("</h2>\n");
+        m_html.balise("<h2>").texte(textePhrase(phrases::CHRONOGRAMME)).balise("</h2>\n");
         m_html.balise("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ")
             .coordonnee(kLargeur)
             .balise(" ")
@@ -271,7 +259,7 @@ private:
             .balise("\" y=\"")
             .coordonnee(kHaut - 8)
             .balise("\" text-anchor=\"end\">")
-            .texte(mot(P_AXE))
+            .texte(textePhrase(phrases::RAPPORT_AXE))
             .balise("</text>\n");
 
         for (std::size_t i = 0; i < n; ++i) {
@@ -309,17 +297,19 @@ private:
             m_html.balise("<text x=\"4\" y=\"")
                 .coordonnee(y - 4)
                 .balise("\" font-style=\"italic\">")
-                .texte(completer(mot(P_RESTE), {std::to_string(reste)}))
+                .texte(completer(textePhrase(phrases::RAPPORT_RESTE), {std::to_string(reste)}))
                 .balise("</text>\n");
         }
         // The legend: a sample of each mark and its meaning.
         const struct {
             const char* classe;
             long phrase;
-        } legende[] = {{"f", P_FERME}, {"a", P_TOUJOURS_ACTIF}, {"d", P_SEULE}};
+        } legende[] = {{"f", phrases::LEGENDE_FERME},
+                       {"a", phrases::LEGENDE_ACTIF},
+                       {"d", phrases::LEGENDE_SEULE}};
         double xl = 4;
         m_html.balise("<text x=\"4\" y=\"").coordonnee(y + 14).balise("\" font-weight=\"bold\">");
-        m_html.texte(mot(P_LEGENDE)).balise("</text>");
+        m_html.texte(textePhrase(phrases::RAPPORT_LEGENDE)).balise("</text>");
         xl = 80;
         for (const auto& l : legende) {
             const bool seule = l.classe[0] == 'd';
@@ -338,7 +328,7 @@ private:
                 .balise("\" y=\"")
                 .coordonnee(y + 14)
                 .balise("\">")
-                .texte(mot(l.phrase))
+                .texte(textePhrase(l.phrase))
                 .balise("</text>");
             xl += 260;
         }
@@ -348,18 +338,20 @@ private:
     void defauts() {
         const bool fullCAN = m_entete.fullCAN;
         m_html.balise("<h2>")
-            .texte(mot(P_DEFAUTS))
+            .texte(textePhrase(phrases::RAPPORT_DEFAUTS))
             .balise(fullCAN ? "</h2>\n<table class=\"qt fc\"><thead><tr><th>"
                             : "</h2>\n<table class=\"qt cl\"><thead><tr><th>");
-        m_html.texte(mot(P_NOMBRE)).balise("</th><th>");
-        m_html.texte(mot(fullCAN ? P_CODE : P_LID)).balise("</th><th>");
-        m_html.texte(mot(fullCAN ? P_UNITE : P_ABSOLU)).balise("</th><th>");
-        m_html.texte(mot(P_LIBELLE)).balise("</th><th>");
-        m_html.texte(mot(P_KM_PREMIER)).balise("</th><th>");
-        m_html.texte(mot(P_KM_DERNIER)).balise("</th><th>");
-        m_html.texte(mot(P_ACTIF)).balise("</th></tr></thead><tbody>\n");
-        const std::string oui = mot(P_OUI);
-        const std::string non = mot(P_NON);
+        m_html.texte(textePhrase(phrases::RAPPORT_NOMBRE)).balise("</th><th>");
+        m_html.texte(textePhrase(fullCAN ? phrases::COL_CODE : phrases::COL_LID))
+            .balise("</th><th>");
+        m_html.texte(textePhrase(fullCAN ? phrases::COL_UNITE : phrases::COL_ABSOLU))
+            .balise("</th><th>");
+        m_html.texte(textePhrase(phrases::COL_LIBELLE)).balise("</th><th>");
+        m_html.texte(textePhrase(phrases::RAPPORT_KM_PREMIER)).balise("</th><th>");
+        m_html.texte(textePhrase(phrases::RAPPORT_KM_DERNIER)).balise("</th><th>");
+        m_html.texte(textePhrase(phrases::RAPPORT_ACTIF)).balise("</th></tr></thead><tbody>\n");
+        const std::string oui = textePhrase(phrases::OUI);
+        const std::string non = textePhrase(phrases::NON);
         for (const DefautChronogramme& d : m_chronogramme.defauts()) {
             const Evenement& e = *d.premier;
             m_html.balise("<tr><td>").nombre(d.compte).balise("</td><td>");
@@ -380,27 +372,29 @@ private:
     // order, each led by the class and its number of faults.
     void comparaison(const ComparaisonJdd& c) {
         const bool fullCAN = m_entete.fullCAN;
-        m_html.balise("<h2>").texte(mot(P_CHANGEMENTS)).balise("</h2>\n<p>");
-        m_html.texte(completer(mot(P_LECTURE_PRECEDENTE),
+        m_html.balise("<h2>").texte(textePhrase(phrases::CHANGEMENTS)).balise("</h2>\n<p>");
+        m_html.texte(completer(textePhrase(phrases::LECTURE_PRECEDENTE),
                                {m_entete.fichierPrecedent, std::to_string(c.kmPrecedent())}));
-        m_html.balise("<br/>").texte(completer(
-            mot(P_LECTURE_COURANTE), {m_entete.fichierJdd, std::to_string(c.kmCourant())}));
+        m_html.balise("<br/>").texte(
+            completer(textePhrase(phrases::LECTURE_COURANTE),
+                      {m_entete.fichierJdd, std::to_string(c.kmCourant())}));
         if (c.compteurRecule())
             m_html.balise("<br/><strong>")
-                .texte(completer(mot(P_RECUL),
+                .texte(completer(textePhrase(phrases::RECUL_KM),
                                  {std::to_string(c.kmCourant()), std::to_string(c.kmPrecedent())}))
                 .balise("</strong>");
         m_html.balise("</p>\n<table class=\"cp\"><thead><tr><th>");
-        for (long p : {P_CODE_CP, P_LIBELLE_CP, P_PRECEDENT, P_COURANT})
-            m_html.texte(mot(p)).balise("</th><th>");
-        m_html.texte(mot(P_DEPUIS)).balise("</th></tr></thead>\n");
+        for (long p : {phrases::COL_CODE_COMPARAISON, phrases::COL_LIBELLE_COMPARAISON,
+                       phrases::COL_PRECEDENT, phrases::COL_COURANT})
+            m_html.texte(textePhrase(p)).balise("</th><th>");
+        m_html.texte(textePhrase(phrases::COL_DEPUIS)).balise("</th></tr></thead>\n");
         const ComparaisonJdd::Ligne* precedente = nullptr;
         for (const ComparaisonJdd::Ligne& l : c.lignes()) {
             if (!precedente || precedente->classe != l.classe) {
                 if (precedente)
                     m_html.balise("</tbody>\n");
                 m_html.balise("<tbody><tr><th colspan=\"5\">")
-                    .texte(mot(ComparaisonJdd::phraseClasse(l.classe)))
+                    .texte(textePhrase(ComparaisonJdd::phraseClasse(l.classe)))
                     .balise(" (")
                     .nombre(c.nombre(l.classe))
                     .balise(")</th></tr>\n");
@@ -422,7 +416,7 @@ private:
             m_html.balise("</tbody>\n");
         else
             m_html.balise("<tbody><tr><td colspan=\"5\">")
-                .texte(mot(P_AUCUN_DEFAUT))
+                .texte(textePhrase(phrases::AUCUN_DEFAUT_COMPARE))
                 .balise("</td></tr></tbody>\n");
         m_html.balise("</table>\n");
     }
@@ -443,26 +437,32 @@ private:
     void evenements() {
         const bool fullCAN = m_entete.fullCAN;
         const std::size_t n = m_chronogramme.nbEvenements();
-        m_html.balise("<h2>").texte(mot(P_EVENEMENTS)).balise("</h2>\n<details><summary>");
-        m_html.texte(completer(mot(P_AFFICHER), {std::to_string(n)}))
+        m_html.balise("<h2>")
+            .texte(textePhrase(phrases::RAPPORT_EVENEMENTS))
+            .balise("</h2>\n<details><summary>");
+        m_html.texte(completer(textePhrase(phrases::RAPPORT_AFFICHER), {std::to_string(n)}))
             .balise(fullCAN ? "</summary>\n<table class=\"ev fc\"><thead><tr><th>"
                             : "</summary>\n<table class=\"ev cl\"><thead><tr><th>");
-        m_html.texte(mot(P_NUMERO)).balise("</th><th>");
-        m_html.texte(mot(fullCAN ? P_CODE : P_LID)).balise("</th><th>");
-        m_html.texte(mot(fullCAN ? P_UNITE : P_ABSOLU)).balise("</th><th>");
-        m_html.texte(mot(P_LIBELLE)).balise("</th><th>");
+        m_html.texte(textePhrase(phrases::RAPPORT_NUMERO)).balise("</th><th>");
+        m_html.texte(textePhrase(fullCAN ? phrases::COL_CODE : phrases::COL_LID))
+            .balise("</th><th>");
+        m_html.texte(textePhrase(fullCAN ? phrases::COL_UNITE : phrases::COL_ABSOLU))
+            .balise("</th><th>");
+        m_html.texte(textePhrase(phrases::COL_LIBELLE)).balise("</th><th>");
         if (fullCAN) {
-            m_html.texte(mot(P_EVENEMENT)).balise("</th><th>");
-            m_html.texte(mot(P_KM)).balise("</th><th>");
-            m_html.texte(mot(P_CTX_APPARITION)).balise("</th></tr></thead><tbody>\n");
+            m_html.texte(textePhrase(phrases::RAPPORT_EVENEMENT)).balise("</th><th>");
+            m_html.texte(textePhrase(phrases::RAPPORT_KM)).balise("</th><th>");
+            m_html.texte(textePhrase(phrases::RAPPORT_CTX_APPARITION))
+                .balise("</th></tr></thead><tbody>\n");
         } else {
-            m_html.texte(mot(P_KM_APP)).balise("</th><th>");
-            m_html.texte(mot(P_KM_DISP)).balise("</th><th>");
-            m_html.texte(mot(P_CTX_APPARITION)).balise("</th><th>");
-            m_html.texte(mot(P_CTX_DISPARITION)).balise("</th></tr></thead><tbody>\n");
+            m_html.texte(textePhrase(phrases::COL_KM_APPARITION)).balise("</th><th>");
+            m_html.texte(textePhrase(phrases::COL_KM_DISPARITION)).balise("</th><th>");
+            m_html.texte(textePhrase(phrases::RAPPORT_CTX_APPARITION)).balise("</th><th>");
+            m_html.texte(textePhrase(phrases::RAPPORT_CTX_DISPARITION))
+                .balise("</th></tr></thead><tbody>\n");
         }
-        const std::string apparition = mot(P_APPARITION);
-        const std::string disparition = mot(P_DISPARITION);
+        const std::string apparition = textePhrase(phrases::APPARITION);
+        const std::string disparition = textePhrase(phrases::DISPARITION);
         unsigned long numero = 0;
         for (const Evenement* e : m_jdd.listeEvenement()) {
             if (e == nullptr)
@@ -505,7 +505,7 @@ private:
     Chronogramme m_chronogramme;
     TextesContexte m_textes;
     std::string m_indisponible;
-    std::string m_km = mot(P_UNITE_KM);
+    std::string m_km = textePhrase(phrases::UNITE_KM);
     EcritureHtml m_html;
     // By the address of the text the events share (each event of a fault points to the same).
     std::unordered_map<const std::string*, std::string> m_libellesRendus;
