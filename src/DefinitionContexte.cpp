@@ -5,7 +5,8 @@
 #include "FiltreContexte.h"
 
 #include <debugout/DebugStream.h>
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 
 #include <ostream>
 
@@ -61,7 +62,7 @@ void PlageContexte::cloner(const PlageContexte& autre) {
 void PlageContexte::affecter(float p_borneInf, float p_borneSup, long p_numeroPhrase) {
     m_borneInf = p_borneInf;
     m_borneSup = p_borneSup;
-    m_libelle = CThesauRes(p_numeroPhrase, "DIAGPH").GetText();
+    m_libelle = textePhrase(p_numeroPhrase);
 }
 
 bool PlageContexte::operator==(const PlageContexte& autre) const {
@@ -92,9 +93,9 @@ DefinitionContexte::DefinitionContexte() {
 
     m_libellesSEV.clear();
     for (long phrase : {15444L, 3569L, 2465L, 8436L})
-        m_libellesSEV.push_back(CThesauRes(phrase, "DIAGPH").GetText());
+        m_libellesSEV.push_back(textePhrase(phrase));
 
-    m_libelleInvalide = CThesauRes(8874, "DIAGPH").GetText();
+    m_libelleInvalide = textePhrase(phrases::INDISPONIBLE);
 }
 
 unsigned int DefinitionContexte::nbSousContexte(ContexteEnum p_contexte) const {

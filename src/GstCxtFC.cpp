@@ -1,7 +1,7 @@
 #include "GestionnaireContexteJDDFullCan.h"
 
 #include <debugout/DebugStream.h>
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
 
 #include <algorithm>
 #include <array>
@@ -443,7 +443,7 @@ std::string GestionnaireContexteJDDFullCan::getUnite(unsigned char p_type) {
     }
     if (d->unite == 0)
         return "";
-    return CThesauRes(d->unite, kDicoPrincipal).GetText();
+    return textePhrase(d->unite, kDicoPrincipal);
 }
 
 bool GestionnaireContexteJDDFullCan::formaterVA(unsigned char p_type, const char* octets,
