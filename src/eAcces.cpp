@@ -2,6 +2,7 @@
 #include "CacheLignesVariables.h"
 #include "EtatChoisirPresentation.h"
 #include "EtatInitialiser.h"
+#include "FenetreAttente.h"
 #include "LectureAnticipee.h"
 #include "comparaison/EntreeComparaison.h"
 
@@ -33,7 +34,6 @@ constexpr int kToucheF7 = 64;
 constexpr int kToucheF9 = 128;
 
 constexpr int kChapitreJdd = 5;
-constexpr int kAfficherFenetre = 5;
 
 void tracerContexte(bool fullCAN, const Evenement& evenement, const ValeursContexte& contexte,
                     bool apparition, CTraceItemDefaut& item, CacheLignesVariables& variables,
@@ -58,20 +58,7 @@ EtatInitialiser::EtatInitialiser() : EtatAutomateJdd(INITIALISER) {}
 EtatAutomateJdd::EtatAutomate EtatInitialiser::activer(DonneesAutomateJdd& donnees,
                                                        EtatAutomate etatPrecedent) {
     (void)etatPrecedent;
-    SetOfKey touches;
-    touches.Flush();
-    std::string texteAttente = CThesauRes(2105, "DIAGPH").GetText();
-    auto attente =
-        std::make_unique<Notification>(SetOfKey(touches), donnees.fenetreMere(), texteAttente, 2);
-    attente->InitWindow(1);
-    attente->InitZoneClient();
-    attente->SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
-                              donnees.zoneCtx4());
-    attente->SetHelpText(std::string());
-    attente->ResetKey();
-    attente->Create();
-    attente->ShowWindow(kAfficherFenetre);
-    UpdateWindow(attente->GetHandle());
+    std::unique_ptr<Notification> attente = ouvrirFenetreAttente(donnees);
     SetFocus(attente->GetHandle());
 
     JddObj* journal = donnees.journalDftCom();

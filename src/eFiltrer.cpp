@@ -1,5 +1,6 @@
 // Filtering state of the fault-log automaton.
 #include "EtatFiltrer.h"
+#include "FenetreAttente.h"
 #include "Filtrage.h"
 
 #include <debugout/DebugStream.h>
@@ -10,7 +11,6 @@
 #include <phrasebook/PhraseBook.h>
 #include <phrasebook/Phrases.h>
 #include <screenbase/SCREENBASE_GlobalExternalData.h>
-#include <screenbase/SetOfKey.h>
 #include <win/Win.h>
 
 #include <algorithm>
@@ -22,7 +22,6 @@ namespace {
 // Tells the host's main window which filter was chosen last.
 constexpr UINT kMessageFiltreChoisi = 0x0B0E;
 constexpr std::size_t kTailleReference = 256;
-constexpr int kAfficherFenetre = 5;
 
 void signalerFiltreChoisi(const DonneesAutomateJdd& donnees) {
     const FiltreJdd* filtre =
@@ -45,18 +44,8 @@ EtatFiltrer::EtatFiltrer() : EtatAutomateJdd(FILTRER) {}
 EtatAutomateJdd::EtatAutomate EtatFiltrer::activer(DonneesAutomateJdd& donnees,
                                                    EtatAutomate etatPrecedent) {
     (void)etatPrecedent;
-    SetOfKey touches;
-    auto attente = std::make_unique<Notification>(touches, donnees.fenetreMere(),
-                                                  textePhrase(phrases::ATTENTE), 2);
     DebugStream::acqFlux("src\\eFiltrer") << "EtatFiltrer::activer" << std::endl;
-    attente->InitWindow(1);
-    attente->InitZoneClient();
-    attente->SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
-                              donnees.zoneCtx4());
-    attente->ResetKey();
-    attente->Create();
-    attente->ShowWindow(kAfficherFenetre);
-    UpdateWindow(attente->GetHandle());
+    std::unique_ptr<Notification> attente = ouvrirFenetreAttente(donnees);
 
     signalerFiltreChoisi(donnees);
     SetFocus(attente->GetHandle());

@@ -1,5 +1,6 @@
 // The presentation menu's way to the changes since the previous read.
 #include "EntreeComparaison.h"
+#include "FenetreAttente.h"
 #include "ListeComparaison.h"
 
 #include <debugout/DebugStream.h>
@@ -9,7 +10,6 @@
 #include <owl/TApplication.h>
 #include <phrasebook/PhraseBook.h>
 #include <phrasebook/Phrases.h>
-#include <screenbase/SetOfKey.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/ReglagesHote.h>
 #include <win/Win.h>
@@ -21,7 +21,6 @@
 namespace {
 
 const char* const kSource = "src\\comparaison";
-constexpr int kAfficherFenetre = 5;
 
 // The previous read of the run: loaded when the menu first opens, kept until the next run
 // loads it again.
@@ -46,16 +45,7 @@ void EntreeComparaison::charger(const DonneesAutomateJdd& donnees) {
     const std::string chemin = ReglagesHote::instance().fichierPrecedent;
     // A long log takes a moment to load: the waiting notification shows meanwhile, as for the
     // current log.
-    auto attente = std::make_unique<Notification>(SetOfKey(), donnees.fenetreMere(),
-                                                  textePhrase(phrases::ATTENTE), 2);
-    attente->InitWindow(1);
-    attente->InitZoneClient();
-    attente->SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
-                              donnees.zoneCtx4());
-    attente->ResetKey();
-    attente->Create();
-    attente->ShowWindow(kAfficherFenetre);
-    UpdateWindow(attente->GetHandle());
+    std::unique_ptr<Notification> attente = ouvrirFenetreAttente(donnees);
 
     auto lecture = std::make_unique<LectureJdd>(donnees.journalDftCom()->nomTable());
     const bool charge =
