@@ -100,20 +100,30 @@ void BilanFlotte::ajouter(const std::string& fichier, const ResultatJournal& r) 
     ligne.nbActifs = static_cast<std::uint32_t>(r.nbActifs());
     m_journaux.push_back(std::move(ligne));
 
+    if (r.repertoire == nullptr)
+        return;
+    // A worker's fault is found by its number, after the first time by its identity.
+    std::vector<std::size_t>& rangs = m_rangsParNumero[r.repertoire];
+    if (rangs.size() < r.repertoire->taille())
+        rangs.resize(r.repertoire->taille(), kSansRang);
     for (const ResultatJournal::Defaut& d : r.defauts) {
-        const std::tuple<int, int, std::string_view, std::string_view> cle{d.numLID, d.numAbsolu,
-                                                                           d.codeDefaut, d.codeUCE};
-        auto place = m_positions.find(cle);
-        if (place == m_positions.end()) {
-            place = m_positions
-                        .emplace(CleDefaut{d.numLID, d.numAbsolu, d.codeDefaut, d.codeUCE},
-                                 m_defauts.size())
-                        .first;
-            LigneDefaut l;
-            static_cast<FicheDefaut&>(l) = d;
-            m_defauts.push_back(std::move(l));
+        std::size_t& rang = rangs[d.numero];
+        if (rang == kSansRang) {
+            const FicheDefaut& f = *d.fiche;
+            const VueCleDefaut cle{f.numLID, f.numAbsolu, f.codeDefaut, f.codeUCE};
+            auto place = m_positions.find(cle);
+            if (place == m_positions.end()) {
+                place = m_positions
+                            .emplace(CleDefaut{f.numLID, f.numAbsolu, f.codeDefaut, f.codeUCE},
+                                     m_defauts.size())
+                            .first;
+                LigneDefaut l;
+                static_cast<FicheDefaut&>(l) = f;
+                m_defauts.push_back(std::move(l));
+            }
+            rang = place->second;
         }
-        LigneDefaut& l = m_defauts[place->second];
+        LigneDefaut& l = m_defauts[rang];
         ++l.nbJournaux;
         l.nbEvenements += d.nbEvenements;
         l.nbActifs += d.actif ? 1 : 0;

@@ -59,5 +59,9 @@ private:
     std::vector<LigneDefaut> m_defauts;
     // Looked up with the texts of a log's fault, without a copy of them.
     std::unordered_map<CleDefaut, std::size_t, HachageCleDefaut, std::equal_to<>> m_positions;
+    // For each repertoire of a worker, the place in m_defauts of each of its faults by number
+    // (kSansRang until met). The repertoires outlive the adding of every log.
+    static constexpr std::size_t kSansRang = static_cast<std::size_t>(-1);
+    std::unordered_map<const RepertoireDefauts*, std::vector<std::size_t>> m_rangsParNumero;
     std::vector<LigneJournal> m_journaux;
 };

@@ -19,6 +19,8 @@ constexpr unsigned long kKmNonCapte = 0xFFFFFFFFUL;
 
 ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
     ResultatJournal r;
+    r.debutNouveaux = r.finNouveaux = static_cast<std::uint32_t>(m_repertoire.taille());
+    r.repertoire = &m_repertoire;
     ReglagesHote& reglages = ReglagesHote::instance();
     // The layout the journal reads, as it chooses it.
     r.fullCAN = reglages.fullCAN && !reglages.nomVehicule.empty();
@@ -54,13 +56,21 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
         auto [place, nouveau] = positions.try_emplace(cle, r.defauts.size());
         if (nouveau) {
             ResultatJournal::Defaut d;
-            d.numLID = e->numLID();
-            d.numAbsolu = e->numAbsolu();
-            d.codeDefaut = e->vueCodeDefaut();
-            d.codeUCE = e->vueCodeUCE();
-            d.libelleDefaut = ecrivain.libelleRendu(e->libelleDefautPartage(), false);
-            d.libelleUCE = ecrivain.libelleRendu(e->libelleUCEPartage(), false);
-            r.defauts.push_back(std::move(d));
+            const std::int64_t numero = m_repertoire.chercher(cle);
+            if (numero >= 0) {
+                d.numero = static_cast<std::uint32_t>(numero);
+            } else {
+                FicheDefaut f;
+                f.numLID = e->numLID();
+                f.numAbsolu = e->numAbsolu();
+                f.codeDefaut = e->vueCodeDefaut();
+                f.codeUCE = e->vueCodeUCE();
+                f.libelleDefaut = ecrivain.libelleRendu(e->libelleDefautPartage(), false);
+                f.libelleUCE = ecrivain.libelleRendu(e->libelleUCEPartage(), false);
+                d.numero = m_repertoire.ajouter(std::move(f));
+            }
+            d.fiche = &m_repertoire.fiche(d.numero);
+            r.defauts.push_back(d);
             apparu.push_back(false);
         }
         ResultatJournal::Defaut& d = r.defauts[place->second];
@@ -75,5 +85,6 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
             ecrivain.ndjson(r.evenements, chemin, entete, *e);
         }
     }
+    r.finNouveaux = static_cast<std::uint32_t>(m_repertoire.taille());
     return r;
 }

@@ -22,6 +22,8 @@ struct PoolChargement::Travailleur {
     int taches = -1;                 // the parent writes the paths here
     int resultats = -1;              // and reads the results here
     std::deque<std::size_t> enCours; // the logs sent to it, oldest first
+    // The copy of its repertoire, filled from its results.
+    RepertoireDefauts* repertoire = nullptr;
 };
 
 namespace {
@@ -69,7 +71,7 @@ bool lireTout(int fd, char* p, std::size_t n) {
         if (!lireTout(taches, chemin.data(), longueur))
             break;
         message.assign(sizeof(std::uint64_t), '\0');
-        chargeur.charger(chemin).ecrire(message);
+        chargeur.charger(chemin).ecrire(message, chargeur.repertoire());
         const std::uint64_t taille = message.size() - sizeof taille;
         std::memcpy(message.data(), &taille, sizeof taille);
         if (!ecrireTout(resultats, message.data(), message.size()))
@@ -141,6 +143,10 @@ bool PoolChargement::demarrer(Travailleur& t, std::string& erreur) {
     ::close(taches[0]);
     ::close(resultats[1]);
     t.pid = pid;
+    // A new process starts with an empty repertoire. The copy of the one before stays, for the
+    // results that refer to it and are not handed over yet.
+    m_repertoires.push_back(std::make_unique<RepertoireDefauts>());
+    t.repertoire = m_repertoires.back().get();
     t.taches = taches[1];
     t.resultats = resultats[0];
     return true;
@@ -246,7 +252,7 @@ bool PoolChargement::executer(const std::vector<std::string>& journaux, const Tr
             if (recu) {
                 message.resize(taille);
                 recu = lireTout(t.resultats, message.data(), taille) &&
-                       ResultatJournal::lire(message, prets[index]);
+                       ResultatJournal::lire(message, prets[index], *t.repertoire);
             }
             if (recu) {
                 if (message.capacity() > (1u << 20))
@@ -277,6 +283,7 @@ bool PoolChargement::executer(const std::vector<std::string>& journaux, const Tr
     for (Travailleur& t : m_travailleurs)
         arreter(t);
     m_travailleurs.clear();
+    m_repertoires.clear();
     ::sigaction(SIGPIPE, &avant, nullptr);
     return ok;
 }

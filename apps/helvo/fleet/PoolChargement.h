@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -40,4 +41,6 @@ private:
     unsigned m_nbTravailleurs;
     bool m_evenements;
     std::vector<Travailleur> m_travailleurs;
+    // One for each worker process started, in the order they started.
+    std::vector<std::unique_ptr<RepertoireDefauts>> m_repertoires;
 };

@@ -62,19 +62,25 @@ std::size_t ResultatJournal::nbActifs() const {
         std::count_if(defauts.begin(), defauts.end(), [](const Defaut& d) { return d.actif; }));
 }
 
-void ResultatJournal::ecrire(std::string& s) const {
+void ResultatJournal::ecrire(std::string& s, const RepertoireDefauts& repertoire) const {
     ajouter32(s, (charge ? kCharge : 0) | (fullCAN ? kFullCan : 0));
     ajouterTexte(s, erreur);
     ajouter32(s, kmTotal);
     ajouter32(s, nbEvenements);
+    ajouter32(s, debutNouveaux);
+    ajouter32(s, finNouveaux - debutNouveaux);
+    for (std::uint32_t n = debutNouveaux; n < finNouveaux; ++n) {
+        const FicheDefaut& f = repertoire.fiche(n);
+        ajouter32(s, static_cast<std::uint32_t>(f.numLID));
+        ajouter32(s, static_cast<std::uint32_t>(f.numAbsolu));
+        ajouterTexte(s, f.codeDefaut);
+        ajouterTexte(s, f.codeUCE);
+        ajouterTexte(s, f.libelleDefaut);
+        ajouterTexte(s, f.libelleUCE);
+    }
     ajouter32(s, static_cast<std::uint32_t>(defauts.size()));
     for (const Defaut& d : defauts) {
-        ajouter32(s, static_cast<std::uint32_t>(d.numLID));
-        ajouter32(s, static_cast<std::uint32_t>(d.numAbsolu));
-        ajouterTexte(s, d.codeDefaut);
-        ajouterTexte(s, d.codeUCE);
-        ajouterTexte(s, d.libelleDefaut);
-        ajouterTexte(s, d.libelleUCE);
+        ajouter32(s, d.numero);
         ajouter32(s, d.nbEvenements);
         ajouter32(s, (d.actif ? kActif : 0) | (d.kmPremiereApparition ? kKmConnu : 0));
         ajouter32(s, d.kmPremiereApparition.value_or(0));
@@ -82,7 +88,8 @@ void ResultatJournal::ecrire(std::string& s) const {
     ajouterTexte(s, evenements);
 }
 
-bool ResultatJournal::lire(std::string_view octets, ResultatJournal& r) {
+bool ResultatJournal::lire(std::string_view octets, ResultatJournal& r,
+                           RepertoireDefauts& repertoire) {
     Lecteur l(octets);
     r = ResultatJournal();
     const std::uint32_t drapeaux = l.nombre();
@@ -91,22 +98,37 @@ bool ResultatJournal::lire(std::string_view octets, ResultatJournal& r) {
     r.erreur = l.texte();
     r.kmTotal = l.nombre();
     r.nbEvenements = l.nombre();
+    r.debutNouveaux = l.nombre();
+    const std::uint32_t nbNouveaux = l.nombre();
+    // Every new fault takes at least 24 bytes, every fault of the log 16: a count beyond what
+    // is left is damage, not a size to reserve.
+    if (!l.ok() || r.debutNouveaux != repertoire.taille() || nbNouveaux > octets.size() / 24)
+        return false;
+    for (std::uint32_t i = 0; i < nbNouveaux && l.ok(); ++i) {
+        FicheDefaut f;
+        f.numLID = static_cast<int>(l.nombre());
+        f.numAbsolu = static_cast<int>(l.nombre());
+        f.codeDefaut = l.texte();
+        f.codeUCE = l.texte();
+        f.libelleDefaut = l.texte();
+        f.libelleUCE = l.texte();
+        if (l.ok())
+            repertoire.ajouter(std::move(f));
+    }
+    r.finNouveaux = static_cast<std::uint32_t>(repertoire.taille());
+    r.repertoire = &repertoire;
     const std::uint32_t nbDefauts = l.nombre();
-    // Every fault takes at least 36 bytes: a count beyond what is left is damage, not a size
-    // to reserve.
-    if (!l.ok() || nbDefauts > octets.size() / 36)
+    if (!l.ok() || nbDefauts > octets.size() / 16)
         return false;
     r.defauts.resize(nbDefauts);
     for (Defaut& d : r.defauts) {
-        d.numLID = static_cast<int>(l.nombre());
-        d.numAbsolu = static_cast<int>(l.nombre());
-        d.codeDefaut = l.texte();
-        d.codeUCE = l.texte();
-        d.libelleDefaut = l.texte();
-        d.libelleUCE = l.texte();
+        d.numero = l.nombre();
         d.nbEvenements = l.nombre();
         const std::uint32_t etat = l.nombre();
         const std::uint32_t km = l.nombre();
+        if (!l.ok() || d.numero >= repertoire.taille())
+            return false;
+        d.fiche = &repertoire.fiche(d.numero);
         d.actif = etat & kActif;
         if (etat & kKmConnu)
             d.kmPremiereApparition = km;
