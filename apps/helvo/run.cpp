@@ -7,7 +7,7 @@
 #include <sqlkit/ConnexionSqlite.h>
 #include <term/SessionTerminal.h>
 #include <term/SignauxTerminal.h>
-#include <tracerec/TraceRecorder.h>
+#include <tracerec/ReglageTraces.h>
 #include <utilkit/CheminLocal.h>
 #include <utilkit/ReglagesHote.h>
 
@@ -31,9 +31,8 @@ void zonesParDefaut(const OptionsCommunes& o, std::string zones[4]) {
 
 int lancerAutomate(const OptionsCommunes& options) {
     const ReglagesHote& r = ReglagesHote::instance();
-    TraceRecorder::instance().fichier(r.fichierTrace.empty() ? std::string()
-                                                             : cheminLocal(r.fichierTrace));
-    TraceRecorder::instance().garder(static_cast<std::size_t>(r.tracesGardees));
+    reglerTraces(r.fichierTrace.empty() ? std::string() : cheminLocal(r.fichierTrace),
+                 static_cast<std::size_t>(r.tracesGardees));
 
     std::string erreur;
     SessionTerminal& session = SessionTerminal::instance();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,7 +12,7 @@
 // differs from one event of a fault to the next (the mileages, the event type, which contexts
 // the event has). A setter given the value already there changes nothing, so a row copied from
 // another of the same fault and filled again still shares its block.
-class HELVO_EXPORT AffichageJDD {
+class AffichageJDD {
 public:
     void numLID(int v) { changer(&Fiche::numLID, v); }
     void numAbsolu(int v) { changer(&Fiche::numAbsolu, v); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <logscreens/AffichageJDD.h>
 
 #include <string>
@@ -10,7 +9,7 @@
 // appearance, 2 disappearance; fault type and unit type as the event holds them. The shown code,
 // the count and the two types belong to the fault and are shared as the base row's are; the
 // mileage and the event type are the row's own.
-class HELVO_EXPORT AffichageJDDFullCan : public AffichageJDD {
+class AffichageJDDFullCan : public AffichageJDD {
 public:
     // How a FullCAN list window shows its rows.
     enum TypeAffichage {

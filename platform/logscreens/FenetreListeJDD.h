@@ -14,7 +14,7 @@
 // Keys reported by GetKey(): F1 112 (filters), F6 117 (detail of the selected row), F7 118
 // (leave), F9 120 (menu), and F8 119 (timeline) once offreChronogramme(true). Up/Down, PgUp/PgDn,
 // Home/End move the selection.
-class HELVO_EXPORT FenetreListeJDD : public C_RTWndBase {
+class FenetreListeJDD : public C_RTWndBase {
 public:
     explicit FenetreListeJDD(TWindow* parent);
 

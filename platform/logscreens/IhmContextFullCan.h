@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <logscreens/TJDD_CA.h>
 
 // The context window of a FullCAN log, by the record's modeAffichageFullCan:
@@ -11,7 +10,7 @@
 //                                 appearance and at disappearance side by side;
 //   any other                     the fixed values and whatever lists the record holds.
 // Keys and scrolling as TJDD_CA; F6 (load-shedding) only after SetAvailableF6(true).
-class HELVO_EXPORT IhmContextFullCan : public TJDD_CA {
+class IhmContextFullCan : public TJDD_CA {
 public:
     explicit IhmContextFullCan(TWindow* parent);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <logscreens/AffichageComparaison.h>
 #include <logscreens/FenetreListeJDD.h>
 
@@ -10,7 +9,7 @@
 // The list of changes since the previous read: one row per fault, grouped by class. Columns:
 // class, code, label, events in the previous read, in the current read, and since the previous
 // read. Above them: the current mileage when given. The keys of the other lists.
-class HELVO_EXPORT TFenetreComparaison : public FenetreListeJDD {
+class TFenetreComparaison : public FenetreListeJDD {
 public:
     explicit TFenetreComparaison(TWindow* parent);
 

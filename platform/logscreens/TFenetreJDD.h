@@ -12,7 +12,7 @@
 // Columns: LID (hexadecimal), absolute number, label, count, permanent flag, and with
 // afficheKm(true) the appearance and disappearance mileages ("-" for a context the event does
 // not hold). Above them: the current mileage and the log-full flag when given.
-class HELVO_EXPORT TFenetreJDD : public FenetreListeJDD {
+class TFenetreJDD : public FenetreListeJDD {
 public:
     explicit TFenetreJDD(TWindow* parent);
 

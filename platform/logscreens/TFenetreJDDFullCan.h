@@ -19,7 +19,7 @@
 // The label leads with the count and the fault code; the columns around it take the room their
 // widest row needs, so that the label keeps at least kLibelleVisible columns of the fault's own
 // label at 80 columns. The unit shows its code, and its name where the terminal leaves room.
-class HELVO_EXPORT TFenetreJDDFullCan : public FenetreListeJDD {
+class TFenetreJDDFullCan : public FenetreListeJDD {
 public:
     // Columns of the fault's own label that every row shows, the count and code before it aside.
     static constexpr int kLibelleVisible = 24;

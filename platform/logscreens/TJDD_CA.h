@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <logscreens/AffichageContexte.h>
 #include <screenbase/C_RTWndBase.h>
 
@@ -16,7 +15,7 @@
 //
 // Keys reported by GetKey(): F6 117 only after SetAvailableF6(true), F7 118, F9 120.
 // The display operation is Affiche() (C_RTWndBase).
-class HELVO_EXPORT TJDD_CA : public C_RTWndBase {
+class TJDD_CA : public C_RTWndBase {
 public:
     explicit TJDD_CA(TWindow* parent);
 

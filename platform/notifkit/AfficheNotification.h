@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <screenbase/Key.h>
 #include <screenbase/SetOfKey.h>
 
@@ -14,8 +13,7 @@ class TWindow;
 // with the code CodesTouches::touchePourQuitter gives for the set (F7 when offered).
 //
 // The numbers (0 and 2) and the flag are the original screen's options (kept).
-HELVO_EXPORT int AfficheNotification(TWindow* parent, const std::string& z1, const std::string& z2,
-                                     const std::string& z3, const std::string& z4,
-                                     const std::string& message, const SetOfKey& touches,
-                                     int option, Key& touche, const std::string& titre, int style,
-                                     bool modal);
+int AfficheNotification(TWindow* parent, const std::string& z1, const std::string& z2,
+                        const std::string& z3, const std::string& z4, const std::string& message,
+                        const SetOfKey& touches, int option, Key& touche, const std::string& titre,
+                        int style, bool modal);

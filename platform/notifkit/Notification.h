@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <screenbase/C_RTWndBase.h>
 #include <screenbase/SetOfKey.h>
 
@@ -15,7 +14,7 @@
 // one of them (AfficheNotification uses it).
 //
 // The number given at construction is the frame's style of the original screens (kept).
-class HELVO_EXPORT Notification : public C_RTWndBase {
+class Notification : public C_RTWndBase {
 public:
     Notification(const SetOfKey& touches, TWindow* parent, const std::string& texte, int style);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 #include <string>
 
 class TWindow;
@@ -9,7 +7,7 @@ class TWindow;
 // The application of the process. Its PumpWaitingMessages lets the screens catch up (the window
 // on top is drawn again when it changed) without taking any key from the input: keys typed
 // during a long piece of work stay for the screen that comes next.
-class HELVO_EXPORT TApplication {
+class TApplication {
 public:
     explicit TApplication(const char* nom = nullptr);
     virtual ~TApplication();
@@ -28,4 +26,4 @@ private:
 
 // The application object of the process: the one the host built last, or one of the
 // framework's own when it built none.
-HELVO_EXPORT TApplication* GetApplicationObject();
+TApplication* GetApplicationObject();

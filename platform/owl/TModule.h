@@ -1,12 +1,11 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <win/Win.h>
 
 #include <string>
 
 // A module of the process (the library itself), named and known by its instance handle.
-class HELVO_EXPORT TModule {
+class TModule {
 public:
     TModule(const char* nom, HINSTANCE instance);
     virtual ~TModule();
@@ -23,8 +22,8 @@ private:
 
 // The framework's initialisation of a user library, at load. Fails (false) on a null instance
 // handle. The command line may be null.
-HELVO_EXPORT bool OWLInitUserDLL(HINSTANCE instance, const char* ligneCommande);
+bool OWLInitUserDLL(HINSTANCE instance, const char* ligneCommande);
 // The module object the framework holds for the library: null until the library gives one.
-HELVO_EXPORT TModule* GetUserDLLModule();
+TModule* GetUserDLLModule();
 // Gives (or, with null, takes back) that module object; the caller keeps its ownership.
-HELVO_EXPORT void SetUserDLLModule(TModule* module);
+void SetUserDLLModule(TModule* module);

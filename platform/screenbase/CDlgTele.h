@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <owl/TColor.h>
 #include <owl/TSize.h>
 #include <screenbase/CTeleCtrl.h>
@@ -32,7 +31,7 @@ class CThesauRes;
 //
 // Line indexes count from 0 in the order the lines were added; -10 (LIGNE_COURANTE) is the
 // current line.
-class HELVO_EXPORT CDlgTele : public EcranCadre {
+class CDlgTele : public EcranCadre {
 public:
     static constexpr int LIGNE_COURANTE = -10;
 

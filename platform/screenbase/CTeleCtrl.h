@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <owl/TColor.h>
 #include <owl/TSize.h>
 
@@ -13,7 +12,7 @@
 // background of the selected line, left background, right background. SetColor gives the line
 // one background (white for a line that can be chosen, grey for a greyed one, as the callers
 // do). Every change is drawn before the next wait for a key.
-class HELVO_EXPORT CTeleCtrl {
+class CTeleCtrl {
 public:
     enum Genre { DOUBLE_LIBELLE, LIGNE_SAISIE };
 

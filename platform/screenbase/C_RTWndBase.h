@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <screenbase/EcranCadre.h>
 
 #include <string>
@@ -22,7 +21,7 @@ class CThesauRes;
 // move in the window (arrows, PgUp/PgDn, Home/End) act at once and are not reported. Once the
 // input has ended or a quit was asked, GetKey() reports F7 when the window offers it (else F9),
 // so that no loop waits for a key that will never come.
-class HELVO_EXPORT C_RTWndBase : public EcranCadre {
+class C_RTWndBase : public EcranCadre {
 public:
     explicit C_RTWndBase(TWindow* parent);
     ~C_RTWndBase() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <win/Win.h>
 
 #include <string>
@@ -45,14 +44,14 @@ struct Liaison {
 };
 
 // The binding of a code, null for a code without one.
-HELVO_EXPORT const Liaison* liaison(int code);
+const Liaison* liaison(int code);
 // The code that a key gives among the codes offered (a bit mask), 0 when none.
-HELVO_EXPORT int codeDeTouche(WPARAM vk, int codesOfferts);
+int codeDeTouche(WPARAM vk, int codesOfferts);
 // What a key is called on the key bars: "F1", "Entrée"...
-HELVO_EXPORT std::string nomTouche(WPARAM vk);
+std::string nomTouche(WPARAM vk);
 // The label of a code from the dictionary (codes whose label the screen gives: empty).
-HELVO_EXPORT std::string libelle(int code);
+std::string libelle(int code);
 // The code reported on quit among those offered (see above).
-HELVO_EXPORT int touchePourQuitter(int codesOfferts);
+int touchePourQuitter(int codesOfferts);
 
 } // namespace CodesTouches

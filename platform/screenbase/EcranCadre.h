@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <owl/TWindow.h>
 #include <screenbase/Peintre.h>
 
@@ -24,7 +23,7 @@
 // F2 (or Esc 2) opens a box over any screen that lists the keys of the screen, those of the key
 // bar and those that act inside it, with what each does; the next key closes it and does nothing
 // else.
-class HELVO_EXPORT EcranCadre : public TWindow {
+class EcranCadre : public TWindow {
 public:
     static constexpr int kLignesMin = 14;
     static constexpr int kColonnesMin = 60;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <screenbase/EcranCadre.h>
 #include <screenbase/ModeleListe.h>
 
@@ -9,7 +8,7 @@
 
 // The screen of DoDlgMenu: a list of lines, one chosen. Enter validates the line (code 32),
 // F7 gives 64, F9 128, and the codes of the key set given their own keys (CodesTouches.h).
-class HELVO_EXPORT FenetreMenu : public EcranCadre {
+class FenetreMenu : public EcranCadre {
 public:
     FenetreMenu(TWindow* parent, const std::vector<std::string>& lignes, int codesEnPlus);
 

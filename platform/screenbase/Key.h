@@ -1,10 +1,8 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 // A key code of the dialogs, menus and notifications (CodesTouches.h), filled with the key that
 // closed a notification.
-class HELVO_EXPORT Key {
+class Key {
 public:
     Key() = default;
     explicit Key(int code) : m_code(code) {}

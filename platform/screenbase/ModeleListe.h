@@ -1,13 +1,11 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 #include <functional>
 
 // The selection and the scrolling of a list of n lines of which h show at a time. Moves cost
 // nothing whatever n, so a list of 65,535 lines scrolls as fast as a short one. Lines that
 // cannot be selected (a predicate says which) are stepped over.
-class HELVO_EXPORT ModeleListe {
+class ModeleListe {
 public:
     using Selectionnable = std::function<bool(int)>;
 

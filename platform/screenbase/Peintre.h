@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <term/StyleCellule.h>
 #include <term/Terminal.h>
 
@@ -11,7 +10,7 @@ class TColor;
 // Draws into a rectangle of the terminal: positions are relative to it and nothing is drawn
 // outside it. Texts are cut to the room left (with an ellipsis) and control characters are
 // drawn as blanks.
-class HELVO_EXPORT Peintre {
+class Peintre {
 public:
     Peintre(Terminal& terminal, int ligne, int colonne, int hauteur, int largeur);
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <win/Win.h>
 
 #include <string>
 
 // The shared data of the screen library.
-struct HELVO_EXPORT SCREENBASE_GlobalExternalData {
+struct SCREENBASE_GlobalExternalData {
     // The host's main window: it receives message 0x0B0E (the phrase reference of the last
     // chosen filter). The host sets it to the handle of its window once created.
     HWND hwndPrincipale = 0;

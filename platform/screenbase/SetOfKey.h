@@ -1,11 +1,9 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 #include <vector>
 
 // A set of key codes (CodesTouches.h), in the order they were added; a code is held once.
-class HELVO_EXPORT SetOfKey {
+class SetOfKey {
 public:
     SetOfKey() = default;
     SetOfKey(const SetOfKey&) = default;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 #include <string>
 #include <string_view>
 
 // How the screens write what the library hands them in one form for every language: the decimal
 // separator of numbers and the blank before a colon. Only what is shown changes; the texts kept
 // by the windows, the trace and the dump keep their own form.
-class HELVO_EXPORT TexteEcran {
+class TexteEcran {
 public:
     // True when the dictionaries in use are French.
     static bool francais();

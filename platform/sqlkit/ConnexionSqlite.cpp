@@ -1,3 +1,4 @@
+#include <sqlkit/CTable_48F.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <sqlkit/PorteeLecture.h>
 #include <sqlkit/SqlQuery.h>
@@ -13,7 +14,72 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
+
+struct ConnexionSqlite::Etat {
+    struct HachageTexte {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view texte) const {
+            return std::hash<std::string_view>{}(texte);
+        }
+    };
+    struct Instruction {
+        std::string sql;
+        sqlite3_stmt* stmt = nullptr; // null: could not be prepared during this run
+        std::shared_ptr<const std::vector<std::string>> colonnes;
+        // The run whose results hold every record the statement can give (see precharger), and
+        // how each key column compares: 'i' an integer, 'e' a text exactly, 'n' a text without
+        // case (folded to lower case in the keys).
+        unsigned long complet = 0;
+        std::string genres;
+        std::unordered_map<std::string, std::shared_ptr<const CTable_48F::Donnees>, HachageTexte,
+                           std::equal_to<>>
+            resultats;
+    };
+
+    explicit Etat(std::string fichier) : m_fichier(std::move(fichier)) {}
+    ~Etat() { fermer(); }
+    Etat(const Etat&) = delete;
+    Etat& operator=(const Etat&) = delete;
+
+    bool executerOuEchouer(const std::string& sql, std::span<const Parametre> parametres,
+                           CTable_48F& resultat);
+    // Makes sure the file is open (and, in a run, inside the run's transaction).
+    bool pret();
+    bool ouvrir();
+    void fermer();
+    bool identiteFichier(unsigned long long& dev, unsigned long long& ino) const;
+    Instruction* instruction(const std::string& sql);
+    bool lire(Instruction& instruction, std::span<const Parametre> parametres,
+              CTable_48F::Donnees& donnees);
+    bool lireTout(Instruction& instruction, const std::string& sqlTout, const std::string& table,
+                  std::span<const char* const> colonnesCle, long long nbMax);
+    // The answer of a statement whose records were all read (see precharger); false when the
+    // parameters do not allow it and the statement must run.
+    bool reponduSansRequete(const Instruction& instruction, std::span<const Parametre> parametres,
+                            CTable_48F& resultat);
+    // Writes a failure to the debug stream (the reason, then what it concerns) and keeps the
+    // reason for derniereErreur.
+    void signaler(const char* operation, const std::string& raison,
+                  const std::string& complement = {});
+    // Marks the file as unreadable for the rest of the run when rc is about the file rather
+    // than the statement.
+    void echecFichier(int rc);
+
+    std::string m_fichier;
+    sqlite3* m_base = nullptr;
+    unsigned long long m_dev = 0;
+    unsigned long long m_ino = 0;
+    bool m_enTransaction = false;
+    unsigned long m_lectureVerifiee = 0; // number of the run whose start was checked
+    unsigned long m_lectureEnEchec = 0;  // number of the run in which the file failed
+    std::string m_raison;                // of the last failure
+    // A connection runs a handful of statements: a list searched in order costs less than
+    // hashing the query text at every call.
+    std::vector<std::unique_ptr<Instruction>> m_instructions;
+    std::string m_cle; // key of the result sought, kept to reuse its room
+};
 
 namespace {
 
@@ -91,6 +157,13 @@ std::shared_ptr<std::vector<std::string>> nomsColonnes(sqlite3_stmt* stmt, int d
     return noms;
 }
 
+// The ASCII letters in lower case, as SQLite's NOCASE compares them.
+void plier(std::string& texte) {
+    for (char& c : texte)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+}
+
 } // namespace
 
 ConnexionSqlite& ConnexionSqlite::pour(const std::string& fichier) {
@@ -159,24 +232,27 @@ std::string ConnexionSqlite::nomOuverture(const std::string& fichier, bool suppo
     return uri + "?immutable=1";
 }
 
-ConnexionSqlite::ConnexionSqlite(std::string fichier) : m_fichier(std::move(fichier)) {}
+ConnexionSqlite::ConnexionSqlite(std::string fichier)
+    : m_etat(std::make_unique<Etat>(std::move(fichier))) {}
 
-ConnexionSqlite::~ConnexionSqlite() {
-    fermer();
+ConnexionSqlite::~ConnexionSqlite() = default;
+
+const std::string& ConnexionSqlite::fichier() const {
+    return m_etat->m_fichier;
 }
 
 bool ConnexionSqlite::executer(const std::string& sql, std::span<const Parametre> parametres,
                                CTable_48F& resultat) {
-    if (executerOuEchouer(sql, parametres, resultat))
+    if (m_etat->executerOuEchouer(sql, parametres, resultat))
         return true;
     ++s_echecs;
-    s_derniereErreur = "database " + m_fichier + ": " + m_raison;
+    s_derniereErreur = "database " + m_etat->m_fichier + ": " + m_etat->m_raison;
     return false;
 }
 
-bool ConnexionSqlite::executerOuEchouer(const std::string& sql,
-                                        std::span<const Parametre> parametres,
-                                        CTable_48F& resultat) {
+bool ConnexionSqlite::Etat::executerOuEchouer(const std::string& sql,
+                                              std::span<const Parametre> parametres,
+                                              CTable_48F& resultat) {
     resultat.vider();
     if (PorteeLecture::active() && m_lectureEnEchec == PorteeLecture::numero())
         return false; // already failed in this run, and reported
@@ -206,7 +282,7 @@ bool ConnexionSqlite::executerOuEchouer(const std::string& sql,
     return true;
 }
 
-bool ConnexionSqlite::pret() {
+bool ConnexionSqlite::Etat::pret() {
     const bool enLecture = PorteeLecture::active();
     if (enLecture && m_lectureVerifiee == PorteeLecture::numero())
         return m_base != nullptr;
@@ -232,7 +308,7 @@ bool ConnexionSqlite::pret() {
     return true;
 }
 
-bool ConnexionSqlite::ouvrir() {
+bool ConnexionSqlite::Etat::ouvrir() {
     if (m_fichier.empty()) {
         // SQLite would open a private temporary database for an empty name.
         signaler("ouvrir", "aucun fichier de base nommé");
@@ -259,7 +335,7 @@ bool ConnexionSqlite::ouvrir() {
     return true;
 }
 
-void ConnexionSqlite::fermer() {
+void ConnexionSqlite::Etat::fermer() {
     for (auto& ins : m_instructions)
         sqlite3_finalize(ins->stmt);
     m_instructions.clear();
@@ -269,7 +345,8 @@ void ConnexionSqlite::fermer() {
     m_enTransaction = false;
 }
 
-bool ConnexionSqlite::identiteFichier(unsigned long long& dev, unsigned long long& ino) const {
+bool ConnexionSqlite::Etat::identiteFichier(unsigned long long& dev,
+                                            unsigned long long& ino) const {
     struct stat etat;
     if (::stat(m_fichier.c_str(), &etat) != 0)
         return false;
@@ -278,7 +355,7 @@ bool ConnexionSqlite::identiteFichier(unsigned long long& dev, unsigned long lon
     return true;
 }
 
-ConnexionSqlite::Instruction* ConnexionSqlite::instruction(const std::string& sql) {
+ConnexionSqlite::Etat::Instruction* ConnexionSqlite::Etat::instruction(const std::string& sql) {
     for (auto it = m_instructions.begin(); it != m_instructions.end(); ++it) {
         if ((*it)->sql != sql)
             continue;
@@ -306,8 +383,8 @@ ConnexionSqlite::Instruction* ConnexionSqlite::instruction(const std::string& sq
     return stmt ? m_instructions.back().get() : nullptr;
 }
 
-bool ConnexionSqlite::lire(Instruction& ins, std::span<const Parametre> parametres,
-                           CTable_48F::Donnees& donnees) {
+bool ConnexionSqlite::Etat::lire(Instruction& ins, std::span<const Parametre> parametres,
+                                 CTable_48F::Donnees& donnees) {
     sqlite3_stmt* stmt = ins.stmt;
     if (static_cast<int>(parametres.size()) != sqlite3_bind_parameter_count(stmt)) {
         signaler("executer", "nombre de paramètres incorrect",
@@ -353,14 +430,14 @@ bool ConnexionSqlite::precharger(const std::string& sql, const std::string& sqlT
                                  const std::string& table, std::span<const char* const> colonnesCle,
                                  long long nbMax) {
     if (!PorteeLecture::active() || !SqlQuery::estIdentifiant(table) || colonnesCle.empty() ||
-        colonnesCle.size() > 8 || !pret())
+        colonnesCle.size() > 8 || !m_etat->pret())
         return false;
-    Instruction* ins = instruction(sql);
+    Etat::Instruction* ins = m_etat->instruction(sql);
     if (!ins)
         return false;
     if (ins->complet == PorteeLecture::numero())
         return true;
-    if (!lireTout(*ins, sqlTout, table, colonnesCle, nbMax))
+    if (!m_etat->lireTout(*ins, sqlTout, table, colonnesCle, nbMax))
         return false;
     ins->complet = PorteeLecture::numero();
     return true;
@@ -402,9 +479,9 @@ struct Instant {
 
 } // namespace
 
-bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
-                               const std::string& table, std::span<const char* const> colonnesCle,
-                               long long nbMax) {
+bool ConnexionSqlite::Etat::lireTout(Instruction& ins, const std::string& sqlTout,
+                                     const std::string& table,
+                                     std::span<const char* const> colonnesCle, long long nbMax) {
     // Each key column must compare on every record as the query compares it: a text compared
     // exactly or without case (NOCASE folds the ASCII letters only), or an integer.
     enum class Genre { EXACT, SANS_CASSE, ENTIER };
@@ -505,9 +582,9 @@ bool ConnexionSqlite::lireTout(Instruction& ins, const std::string& sqlTout,
     return true;
 }
 
-bool ConnexionSqlite::reponduSansRequete(const Instruction& ins,
-                                         std::span<const Parametre> parametres,
-                                         CTable_48F& resultat) {
+bool ConnexionSqlite::Etat::reponduSansRequete(const Instruction& ins,
+                                               std::span<const Parametre> parametres,
+                                               CTable_48F& resultat) {
     // A parameter of another kind than its column compares in ways the keys do not reproduce:
     // the query then runs.
     std::string textes[8];
@@ -538,21 +615,15 @@ bool ConnexionSqlite::reponduSansRequete(const Instruction& ins,
     return true;
 }
 
-void ConnexionSqlite::plier(std::string& texte) {
-    for (char& c : texte)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-}
-
-void ConnexionSqlite::signaler(const char* operation, const std::string& raison,
-                               const std::string& complement) {
+void ConnexionSqlite::Etat::signaler(const char* operation, const std::string& raison,
+                                     const std::string& complement) {
     m_raison = raison;
     DebugStream::acqFlux("sqlkit\\ConnexionSqlite")
         << "ConnexionSqlite::" << operation << " : " << m_fichier << " : " << raison << complement
         << std::endl;
 }
 
-void ConnexionSqlite::echecFichier(int rc) {
+void ConnexionSqlite::Etat::echecFichier(int rc) {
     // SQLITE_ERROR is the statement's own fault (an unknown table or column); every other code
     // comes from the file: locked, unreadable, damaged.
     if (PorteeLecture::active() && (rc & 0xFF) != SQLITE_ERROR)
@@ -562,21 +633,22 @@ void ConnexionSqlite::echecFichier(int rc) {
 ConnexionSqlite::Verification ConnexionSqlite::verifierTable(const std::string& table,
                                                              std::span<const char* const> colonnes,
                                                              std::string& detail) {
+    Etat& e = *m_etat;
     detail.clear();
-    if (!pret()) {
-        detail = m_raison;
+    if (!e.pret()) {
+        detail = e.m_raison;
         return Verification::ILLISIBLE;
     }
     // The columns as a query sees them, a view's as well as a table's. SQLITE_ERROR says the
     // table does not exist; any other failure that the schema could not be read.
     sqlite3_stmt* stmt = nullptr;
     const std::string sql = "SELECT * FROM " + SqlQuery::citerIdentifiant(table) + " LIMIT 0";
-    const int rc = sqlite3_prepare_v2(m_base, sql.c_str(), -1, &stmt, nullptr);
+    const int rc = sqlite3_prepare_v2(e.m_base, sql.c_str(), -1, &stmt, nullptr);
     if (rc != SQLITE_OK || !stmt) {
         sqlite3_finalize(stmt);
         if ((rc & 0xFF) == SQLITE_ERROR)
             return Verification::TABLE_ABSENTE;
-        detail = sqlite3_errmsg(m_base);
+        detail = sqlite3_errmsg(e.m_base);
         return Verification::ILLISIBLE;
     }
     Verification verdict = Verification::OK;
@@ -596,11 +668,12 @@ ConnexionSqlite::Verification ConnexionSqlite::verifierTable(const std::string& 
 
 void ConnexionSqlite::finirLecture() {
     for (auto& [chemin, connexion] : registre().parFichier) {
-        if (connexion->m_enTransaction) {
-            sqlite3_exec(connexion->m_base, "COMMIT", nullptr, nullptr, nullptr);
-            connexion->m_enTransaction = false;
+        Etat& e = *connexion->m_etat;
+        if (e.m_enTransaction) {
+            sqlite3_exec(e.m_base, "COMMIT", nullptr, nullptr, nullptr);
+            e.m_enTransaction = false;
         }
-        auto& instructions = connexion->m_instructions;
+        auto& instructions = e.m_instructions;
         std::erase_if(instructions, [](const auto& ins) { return !ins->stmt; });
         for (auto& ins : instructions)
             ins->resultats.clear();

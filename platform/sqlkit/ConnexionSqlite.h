@@ -1,18 +1,14 @@
 #pragma once
 
 #include <helvo/Export.h>
-#include <sqlkit/CTable_48F.h>
 
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
-#include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+class CTable_48F;
 
 // The read-only connection of the process to one SQLite file. The file is opened on the first
 // query, every statement is prepared once and kept, and inside a read scope (PorteeLecture) the
@@ -76,70 +72,18 @@ public:
     bool precharger(const std::string& sql, const std::string& sqlTout, const std::string& table,
                     std::span<const char* const> colonnesCle, long long nbMax);
 
-    const std::string& fichier() const { return m_fichier; }
+    const std::string& fichier() const;
 
 private:
     friend class PorteeLecture;
 
-    struct HachageTexte {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view texte) const {
-            return std::hash<std::string_view>{}(texte);
-        }
-    };
-    struct Instruction {
-        std::string sql;
-        sqlite3_stmt* stmt = nullptr; // null: could not be prepared during this run
-        std::shared_ptr<const std::vector<std::string>> colonnes;
-        // The run whose results hold every record the statement can give (see precharger), and
-        // how each key column compares: 'i' an integer, 'e' a text exactly, 'n' a text without
-        // case (folded to lower case in the keys).
-        unsigned long complet = 0;
-        std::string genres;
-        std::unordered_map<std::string, std::shared_ptr<const CTable_48F::Donnees>, HachageTexte,
-                           std::equal_to<>>
-            resultats;
-    };
+    // What the connection holds (the open file, its prepared statements, the answers kept in
+    // the run), defined with the implementation.
+    struct Etat;
 
     explicit ConnexionSqlite(std::string fichier);
-    bool executerOuEchouer(const std::string& sql, std::span<const Parametre> parametres,
-                           CTable_48F& resultat);
-    // Makes sure the file is open (and, in a run, inside the run's transaction).
-    bool pret();
-    bool ouvrir();
-    void fermer();
-    bool identiteFichier(unsigned long long& dev, unsigned long long& ino) const;
-    Instruction* instruction(const std::string& sql);
-    bool lire(Instruction& instruction, std::span<const Parametre> parametres,
-              CTable_48F::Donnees& donnees);
-    bool lireTout(Instruction& instruction, const std::string& sqlTout, const std::string& table,
-                  std::span<const char* const> colonnesCle, long long nbMax);
-    // The answer of a statement whose records were all read (see precharger); false when the
-    // parameters do not allow it and the statement must run.
-    bool reponduSansRequete(const Instruction& instruction, std::span<const Parametre> parametres,
-                            CTable_48F& resultat);
-    // The ASCII letters in lower case, as SQLite's NOCASE compares them.
-    static void plier(std::string& texte);
-    // Writes a failure to the debug stream (the reason, then what it concerns) and keeps the
-    // reason for derniereErreur.
-    void signaler(const char* operation, const std::string& raison,
-                  const std::string& complement = {});
-    // Marks the file as unreadable for the rest of the run when rc is about the file rather
-    // than the statement.
-    void echecFichier(int rc);
     // End of the outermost read scope: ends the transactions and drops the results kept.
     static void finirLecture();
 
-    std::string m_fichier;
-    sqlite3* m_base = nullptr;
-    unsigned long long m_dev = 0;
-    unsigned long long m_ino = 0;
-    bool m_enTransaction = false;
-    unsigned long m_lectureVerifiee = 0; // number of the run whose start was checked
-    unsigned long m_lectureEnEchec = 0;  // number of the run in which the file failed
-    std::string m_raison;                // of the last failure
-    // A connection runs a handful of statements: a list searched in order costs less than
-    // hashing the query text at every call.
-    std::vector<std::unique_ptr<Instruction>> m_instructions;
-    std::string m_cle; // key of the result sought, kept to reuse its room
+    std::unique_ptr<Etat> m_etat;
 };

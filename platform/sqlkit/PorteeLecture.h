@@ -1,12 +1,10 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 // One read run over the databases, for as long as the object lives: every connection used in it
 // reads inside one transaction (SQLite then takes its file lock once instead of at every
 // statement) and answers a repeated query from memory. The file reader opens one around a load.
 // Scopes nest; the run ends with the outermost one.
-class HELVO_EXPORT PorteeLecture {
+class PorteeLecture {
 public:
     PorteeLecture();
     ~PorteeLecture();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <term/ToucheTerminal.h>
 
 #include <deque>
@@ -16,7 +15,7 @@
 // (ESC [ [ A..E, ESC [ 1~/4~), application keypad (ESC O M, ESC O p..y). Esc followed by a digit
 // within the delay stands for that function key, 0 for F10. A lone Esc is reported once the
 // delay has passed. Unknown sequences are swallowed whole; no input yields anything but keys.
-class HELVO_EXPORT DecodeurTouches {
+class DecodeurTouches {
 public:
     static constexpr int kDelaiEchapMs = 1000;
 

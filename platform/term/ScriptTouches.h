@@ -1,7 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,7 +13,7 @@
 // the decoder's path: "Esc,7" is F7, as on a terminal. A script file must be a regular file;
 // files may name files down to kProfondeurMax levels, and a script holds at most kElementsMax
 // items (keys and "@" files together).
-class HELVO_EXPORT ScriptTouches {
+class ScriptTouches {
 public:
     static constexpr int kProfondeurMax = 8;
     static constexpr std::size_t kElementsMax = 1'000'000;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <term/DecodeurTouches.h>
 #include <term/Terminal.h>
 
@@ -11,7 +10,7 @@
 // A terminal held in memory: a grid of a fixed size, and keys taken from a script, each key
 // being the bytes a terminal would send. For tests and scripted runs; the end of the script is
 // the end of the input.
-class HELVO_EXPORT TerminalMemoire : public Terminal {
+class TerminalMemoire : public Terminal {
 public:
     explicit TerminalMemoire(int lignes = 24, int colonnes = 80);
 

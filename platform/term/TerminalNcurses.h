@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <term/CaptureErreurs.h>
 #include <term/DecodeurTouches.h>
 #include <term/Terminal.h>
@@ -15,7 +14,7 @@
 // and decoded by DecodeurTouches, the same path as a key script. Standard error is captured
 // while the screen is active. The terminal is restored by fermer() (also called by the
 // destructor), and by SignauxTerminal on a fatal signal.
-class HELVO_EXPORT TerminalNcurses : public Terminal {
+class TerminalNcurses : public Terminal {
 public:
     TerminalNcurses() = default;
     ~TerminalNcurses() override;

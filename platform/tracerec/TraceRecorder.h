@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <tracerec/CacheTextes.h>
 #include <tracerec/TamponTrace.h>
 
@@ -17,7 +16,7 @@
 // without a name given goes to the user's state folder under a time-stamped name that no other
 // run takes, and the folder keeps the newest of those only. A document that cannot be written
 // is a failure of the run (EchecsExecution).
-class HELVO_EXPORT TraceRecorder {
+class TraceRecorder {
 public:
     static TraceRecorder& instance();
 

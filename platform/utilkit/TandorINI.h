@@ -1,11 +1,9 @@
 #pragma once
 
-#include <helvo/Export.h>
-
 #include <string>
 
 // The host settings as the library asks for them.
-class HELVO_EXPORT TandorINI {
+class TandorINI {
 public:
     // The local path of the fault-log file (ReglagesHote::fichierJdd, mapped by cheminLocal).
     static std::string jdd_FichierJdd();

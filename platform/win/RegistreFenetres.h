@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <win/RecepteurMessages.h>
 #include <win/Win.h>
 
@@ -10,7 +9,7 @@
 // The windows of the process by handle (small integers from 1, never reused), and the modal
 // stack: the shown windows, the last shown on top. The window on top takes the keys and is the
 // one drawn.
-class HELVO_EXPORT RegistreFenetres {
+class RegistreFenetres {
 public:
     static RegistreFenetres& instance();
 

@@ -67,6 +67,17 @@ c++ -std=c++20 $drapeaux -DHELVO_DONNEES="\"$prefix/share/helvo\"" "$exemples/Ho
 "$tmp/exemple-pc" "$prefix/share/helvo/samples/fullcan.bin" F9 | grep -q '^activer() = 0$' ||
     echec "the program built with pkg-config did not run"
 
+# Every installed header compiles on its own, first in a host's file, with the package's flags
+# only: what it needs is installed with it.
+HELVO_EXEMPLE_CFLAGS="$(pkg-config --cflags helvo) $drapeaux"
+export HELVO_EXEMPLE_CFLAGS
+# shellcheck disable=SC2016
+(cd "$prefix/include" && find helvo -name '*.h' | sed 's|^helvo/platform/||' | sort) |
+    xargs -P 4 -I{} sh -c 'printf "#include <%s>\n" "$1" |
+        c++ -std=c++20 -Wall -Wextra -Wpedantic -Werror $HELVO_EXEMPLE_CFLAGS -fsyntax-only \
+            -x c++ - 2>&1 || { echo "FAIL: $1 does not compile on its own" >&2; exit 1; }' \
+        sh {} || echec "an installed header does not compile on its own"
+
 # The installed helvo finds the installed dictionaries by itself.
 (cd "$tmp" && env -u HELVO_DATA_DIR -u HELVO_CONFIG "$prefix/bin/helvo" \
     --db "$prefix/share/helvo/helvo.db" --table JDD_DEFAUTS --keys F9 --screens "$tmp/ecrans-helvo" \
