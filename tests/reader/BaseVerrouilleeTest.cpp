@@ -2,7 +2,7 @@
 // event: the load then stops, and says why.
 #include "EnvironnementJdd.h"
 
-#include <GenerateurJdd.h>
+#include <generator/GenerateurJdd.h>
 #include <sqlkit/PorteeLecture.h>
 
 #include <chrono>

@@ -2,7 +2,7 @@
 // of it, through the satellite search where the body computer does not know the fault.
 #include "EnvironnementJdd.h"
 
-#include <GenerateurJdd.h>
+#include <generator/GenerateurJdd.h>
 
 #include <map>
 #include <set>

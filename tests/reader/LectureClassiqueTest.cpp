@@ -2,7 +2,7 @@
 // and disappearances, context values placed by group, and the choice of the file.
 #include "EnvironnementJdd.h"
 
-#include <GenerateurJdd.h>
+#include <generator/GenerateurJdd.h>
 
 #include <cmath>
 #include <limits>

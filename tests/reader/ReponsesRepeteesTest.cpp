@@ -2,7 +2,7 @@
 // (every lookup runs and writes its lines) or off (the load answers a known fault itself).
 #include "EnvironnementJdd.h"
 
-#include <GenerateurJdd.h>
+#include <generator/GenerateurJdd.h>
 
 #include <sstream>
 

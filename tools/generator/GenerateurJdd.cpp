@@ -1,4 +1,4 @@
-#include "GenerateurJdd.h"
+#include <generator/GenerateurJdd.h>
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
 // helvo_generer: writes a large fault log and the fault database that labels it.
-#include "GenerateurJdd.h"
+#include <generator/GenerateurJdd.h>
 
 #include <CLI/CLI.hpp>
 
