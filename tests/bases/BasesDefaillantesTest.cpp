@@ -1,6 +1,7 @@
 // A database that cannot serve is never taken for a database that lacks the faults: a missing
 // table or column is a setup error, a locked file is waited for, a read-only medium is read, and
 // a failure during the load is told (exit 4 after the screens, exit 1 for helvo dump).
+#include "BaseEssai.h"
 #include "LancerHelvo.h"
 
 #include <sqlite3.h>
@@ -21,17 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Resultat = ResultatProgramme;
-
-// Runs SQL on a database file through a writable connection of its own.
-void executerSql(const fs::path& base, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(base.c_str(), &db), SQLITE_OK);
-    char* erreur = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &erreur), SQLITE_OK)
-        << (erreur ? erreur : "");
-    sqlite3_free(erreur);
-    sqlite3_close(db);
-}
 
 // Overwrites the pages of the classic table and of its index: the schema still reads, the first
 // lookup does not.

@@ -24,13 +24,6 @@ const Echantillon kEchantillons[] = {
      24},
 };
 
-std::string lireTexte(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream texte;
-    texte << f.rdbuf();
-    return texte.str();
-}
-
 // The message of a read failure in a field.
 std::string messageDuChamp(const ChampEcrit& champ, bool fullCAN) {
     const std::string contexte =
@@ -89,12 +82,12 @@ protected:
 TEST_P(Coupures, EveryCutFailsWithTheMessageOfItsField) {
     const Echantillon& e = GetParam();
     const DescriptionJdd description = lireDescriptionJdd(
-        lireTexte(std::string(HELVO_SOURCE_DIR) + "/data/samples/" + e.nom + ".json"));
+        lireTout(std::string(HELVO_SOURCE_DIR) + "/data/samples/" + e.nom + ".json"));
     std::vector<ChampEcrit> plan;
     const std::vector<std::uint8_t> octets = ecrireJdd(description, &plan);
 
     const std::string construit =
-        lireTexte(std::string(HELVO_DATA_DIR) + "/samples/" + e.nom + ".bin");
+        lireTout(std::string(HELVO_DATA_DIR) + "/samples/" + e.nom + ".bin");
     ASSERT_EQ(std::vector<std::uint8_t>(construit.begin(), construit.end()), octets)
         << "the built sample is not what the writer makes of its description";
 

@@ -1,6 +1,8 @@
 // The ncurses backend on a real terminal, in tmux: function keys and their Esc+digit
 // alternates reach the window, and the terminal is restored after a normal exit and after
 // SIGTERM.
+#include "LireTout.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -17,13 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lire(const fs::path& p) {
-    std::ifstream f(p);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 bool commande(const std::string& c) {
     return std::system(c.c_str()) == 0;
@@ -45,7 +39,7 @@ std::string sortieCommande(const std::string& c) {
 bool attendre(const fs::path& p, const std::string& texte, int secondes = 15) {
     auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
     while (std::chrono::steady_clock::now() < limite) {
-        if (lire(p).find(texte) != std::string::npos)
+        if (lireTout(p).find(texte) != std::string::npos)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -89,11 +83,11 @@ protected:
     void lancer(const fs::path& sortie, const fs::path& stty) {
         touches("'" + std::string(ESSAI_TERMINAL) + " " + sortie.string() + "; stty -a > " +
                 stty.string() + "; echo FINI' Enter");
-        ASSERT_TRUE(attendre(sortie, "pret")) << lire(sortie) << ecran();
+        ASSERT_TRUE(attendre(sortie, "pret")) << lireTout(sortie) << ecran();
     }
     static void verifierRestaure(const fs::path& stty) {
         ASSERT_TRUE(attendre(stty, "icanon"));
-        std::string s = lire(stty);
+        std::string s = lireTout(stty);
         EXPECT_EQ(s.find("-icanon"), std::string::npos) << s;
         EXPECT_EQ(s.find("-echo "), std::string::npos) << s;
         EXPECT_NE(s.find(" echo "), std::string::npos) << s;
@@ -112,18 +106,18 @@ TEST_F(TerminalReel, LesTouchesFEtLeursEquivalentsEchapChiffreArriventALaFenetre
     touches("F1");
     ASSERT_TRUE(attendre(sortie, "touche 112"));
     touches("Escape 1");
-    ASSERT_TRUE(attendre(sortie, "touche 112\ntouche 112")) << lire(sortie);
+    ASSERT_TRUE(attendre(sortie, "touche 112\ntouche 112")) << lireTout(sortie);
     touches("F6");
     ASSERT_TRUE(attendre(sortie, "touche 117"));
     touches("Escape 6");
-    ASSERT_TRUE(attendre(sortie, "touche 117\ntouche 117")) << lire(sortie);
+    ASSERT_TRUE(attendre(sortie, "touche 117\ntouche 117")) << lireTout(sortie);
     touches("Escape 9");
-    ASSERT_TRUE(attendre(sortie, "touche 120")) << lire(sortie);
+    ASSERT_TRUE(attendre(sortie, "touche 120")) << lireTout(sortie);
     // A key the window does not offer is not reported.
     touches("F3 Down Down");
     touches("F7");
-    ASSERT_TRUE(attendre(sortie, "fin")) << lire(sortie);
-    std::string lu = lire(sortie);
+    ASSERT_TRUE(attendre(sortie, "fin")) << lireTout(sortie);
+    std::string lu = lireTout(sortie);
     EXPECT_EQ(compter(lu, "touche 112"), 2u) << lu;
     EXPECT_EQ(compter(lu, "touche 117"), 2u) << lu;
     EXPECT_EQ(lu.find("touche 114"), std::string::npos) << lu;
@@ -169,7 +163,7 @@ TEST_F(TerminalReel, LEcranSuitLaTailleDuTerminal) {
     EXPECT_EQ(pane.find("trop petit"), std::string::npos) << pane;
     touches("F6");
     ASSERT_TRUE(attendre(sortie, "touche 117"));
-    EXPECT_EQ(lire(sortie).find("touche 112"), std::string::npos) << lire(sortie);
+    EXPECT_EQ(lireTout(sortie).find("touche 112"), std::string::npos) << lireTout(sortie);
     touches("F7");
     ASSERT_TRUE(attendre(sortie, "fin"));
     verifierRestaure(stty);
@@ -190,7 +184,7 @@ TEST_P(TerminalReelSignal, LeSignalRestaureLeTerminal) {
     fs::path sortie = m_dossier / (std::string(s.nom) + ".txt");
     fs::path stty = m_dossier / (std::string(s.nom) + "-stty.txt");
     lancer(sortie, stty);
-    std::string lu = lire(sortie);
+    std::string lu = lireTout(sortie);
     pid_t pid = static_cast<pid_t>(std::stol(lu.substr(lu.find("pret ") + 5)));
     if (s.signal != 0)
         ASSERT_EQ(::kill(pid, s.signal), 0);
@@ -198,10 +192,10 @@ TEST_P(TerminalReelSignal, LeSignalRestaureLeTerminal) {
         touches(s.cles);
     if (s.finNormale) {
         // A quit ends GetMessageA: the program leaves by its normal path.
-        ASSERT_TRUE(attendre(sortie, "fin")) << lire(sortie);
+        ASSERT_TRUE(attendre(sortie, "fin")) << lireTout(sortie);
     }
     verifierRestaure(stty);
-    EXPECT_EQ(lire(sortie).find("touche"), std::string::npos) << lire(sortie);
+    EXPECT_EQ(lireTout(sortie).find("touche"), std::string::npos) << lireTout(sortie);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signaux, TerminalReelSignal,

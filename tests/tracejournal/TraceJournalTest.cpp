@@ -220,7 +220,7 @@ protected:
             }
             EXPECT_TRUE(apres) << "the log did not load";
         }
-        return lireOctets(m_dossier / "trace.json");
+        return lireTout(m_dossier / "trace.json");
     }
 
     void comparer(const std::string& nom, const std::string& obtenu) {

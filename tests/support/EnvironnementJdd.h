@@ -1,12 +1,12 @@
 #pragma once
 
+#include "BaseEssai.h"
+
 #include <debugout/DebugStream.h>
 #include <helvo/JddObj.h>
 #include <logwriter/DescriptionJson.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
-
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,25 +31,12 @@ class EnvironnementJdd {
 public:
     static constexpr const char* kTable = "JDD_ESSAI";
 
-    explicit EnvironnementJdd(std::initializer_list<DefautEssai> defauts = {}) {
-        std::string modele = (std::filesystem::temp_directory_path() / "helvo-reader-XXXXXX");
-        m_dossier = mkdtemp(modele.data());
+    explicit EnvironnementJdd(std::initializer_list<DefautEssai> defauts = {})
+        : m_dossier(creerDossier()), m_base(m_dossier + "/defauts.db", kTable, lignes(defauts)) {
         ReglagesHote& r = ReglagesHote::instance();
         r.fichierJdd = fichierJdd();
         r.racineWindows = m_dossier;
         r.fichierDebugIni = m_dossier + "/debug.ini";
-        r.baseDefauts = r.baseFullCan = r.baseThesau = m_dossier + "/defauts.db";
-        std::string sql = schema();
-        for (const DefautEssai& d : defauts) {
-            char ligne[200];
-            std::snprintf(ligne, sizeof ligne,
-                          "INSERT INTO JDD_ESSAI VALUES ('0x%x', %d, 'C%02X%02X', 'F', "
-                          "'@TDefaut %d/%d', '%s');\n",
-                          d.lid, d.absolu, d.lid, d.absolu, d.lid, d.absolu,
-                          d.groupe ? std::string(1, d.groupe).c_str() : "");
-            sql += ligne;
-        }
-        executerSql(sql);
     }
     ~EnvironnementJdd() {
         ConnexionSqlite::fermerToutes();
@@ -82,28 +68,30 @@ public:
         std::ofstream(m_dossier + "/debug.ini") << texte;
     }
 
-    void executerSql(const std::string& sql) const {
-        sqlite3* base = nullptr;
-        ASSERT_EQ(sqlite3_open((m_dossier + "/defauts.db").c_str(), &base), SQLITE_OK);
-        char* erreur = nullptr;
-        EXPECT_EQ(sqlite3_exec(base, sql.c_str(), nullptr, nullptr, &erreur), SQLITE_OK)
-            << (erreur ? erreur : "");
-        sqlite3_free(erreur);
-        sqlite3_close(base);
-    }
+    void executerSql(const std::string& sql) const { m_base.executer(sql); }
 
-    static std::string schema() {
-        std::ifstream fichier(std::string(HELVO_SOURCE_DIR) + "/data/db/schema.sql");
-        std::stringstream texte;
-        texte << fichier.rdbuf();
-        std::string sql = texte.str();
-        for (std::size_t p; (p = sql.find("JDD_DEFAUTS")) != std::string::npos;)
-            sql.replace(p, 11, kTable);
+private:
+    static std::string creerDossier() {
+        std::string modele = (std::filesystem::temp_directory_path() / "helvo-reader-XXXXXX");
+        return mkdtemp(modele.data());
+    }
+    // The rows of the classic table for the faults.
+    static std::string lignes(std::initializer_list<DefautEssai> defauts) {
+        std::string sql;
+        for (const DefautEssai& d : defauts) {
+            char ligne[200];
+            std::snprintf(ligne, sizeof ligne,
+                          "INSERT INTO JDD_ESSAI VALUES ('0x%x', %d, 'C%02X%02X', 'F', "
+                          "'@TDefaut %d/%d', '%s');\n",
+                          d.lid, d.absolu, d.lid, d.absolu, d.lid, d.absolu,
+                          d.groupe ? std::string(1, d.groupe).c_str() : "");
+            sql += ligne;
+        }
         return sql;
     }
 
-private:
     std::string m_dossier;
+    BaseEssai m_base;
 };
 
 // The read-failure messages of the reader, in the order of the fields of a file.
