@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format tmux locales
   # GNU time (peak memory) and jq (benchmark results, and the traces the terminal tests read)
-  # for bench/run.sh and tests/terminal, valgrind for scripts/memcheck.sh
+  # for bench/run.sh and tests/helvo_terminal, valgrind for scripts/memcheck.sh
   time valgrind jq
   # the report page in a real browser: headless Chromium, poppler-utils (pdftotext, pdfinfo),
   # xmllint (well-formed markup), python3 (whether its PNG is blank)

@@ -35,11 +35,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # The same sanitizers with the object pools kept on, the room of free objects poisoned, so that
 # the allocator of the normal build is checked too: the tests of the pools and of the events.
 echo "== sanitizer tests, pools kept"
-BUILD_DIR=build-asan-pool BUILD_TARGETS="test_model helvo_phrases" ./scripts/build.sh \
+BUILD_DIR=build-asan-pool BUILD_TARGETS="test_evenements helvo_phrases" ./scripts/build.sh \
   -DHELVO_WERROR=ON -DHELVO_SANITIZE=ON -DHELVO_POOL_ASAN=ON -DHELVO_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug
 (cd build-asan-pool && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./bin/test_model --gtest_shuffle)
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./bin/test_evenements --gtest_shuffle)
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzz"

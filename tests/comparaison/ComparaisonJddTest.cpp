@@ -1,6 +1,6 @@
 // The comparison of two reads: the class of every fault over crafted pairs of logs of both
 // layouts, read from files as the program reads them.
-#include "../reader/EnvironnementJdd.h"
+#include "EnvironnementJdd.h"
 
 #include <helvo/ComparaisonJdd.h>
 #include <helvo/LectureJdd.h>

@@ -3,6 +3,8 @@
 // Outputs compared byte for byte with the files of a test's attendu/ folder. With
 // HELVO_REECRIRE_ATTENDUS=1 the files are written from the current output instead.
 
+#include "LireTout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +17,6 @@
 inline bool reecrireAttendus() {
     const char* v = std::getenv("HELVO_REECRIRE_ATTENDUS");
     return v && std::string(v) == "1";
-}
-
-inline std::string lireOctets(const std::filesystem::path& chemin) {
-    std::ifstream in(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // The first difference of two long texts, with its line and what surrounds it, in place of two
@@ -50,6 +45,6 @@ inline void comparerAttendu(const std::filesystem::path& fichier, const std::str
         return;
     }
     ASSERT_TRUE(std::filesystem::exists(fichier)) << fichier;
-    const std::string d = premiereDifference(lireOctets(fichier), obtenu);
+    const std::string d = premiereDifference(lireTout(fichier), obtenu);
     EXPECT_TRUE(d.empty()) << fichier.filename().string() << ": " << d;
 }

@@ -2,23 +2,17 @@
 
 // Runs a built program (helvo) in a folder and gathers its exit code and what it printed.
 
+#include "LireTout.h"
+
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
-
-inline std::string lireTout(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 struct ResultatProgramme {
     int code = -1; // the exit code, or 128 + the signal that ended the program

@@ -1,3 +1,5 @@
+#include "LireTout.h"
+
 #include <term/SessionTerminal.h>
 #include <term/TerminalMemoire.h>
 
@@ -5,19 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lire(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class SessionTerminalTest : public ::testing::Test {
 protected:
@@ -39,8 +33,8 @@ TEST_F(SessionTerminalTest, ChaqueAttenteEcritLEcranDansLeDossier) {
     EXPECT_TRUE(s.finie());
     // Once ended, the input stays ended and nothing more is recorded.
     EXPECT_EQ(s.lire(-1).type, EvenementTerminal::FIN_ENTREE);
-    EXPECT_EQ(lire(dossier / "001.txt"), "premier écran\n\n\n\n\n");
-    EXPECT_EQ(lire(dossier / "002.txt"), "\n  second\n\n\n\n");
+    EXPECT_EQ(lireTout(dossier / "001.txt"), "premier écran\n\n\n\n\n");
+    EXPECT_EQ(lireTout(dossier / "002.txt"), "\n  second\n\n\n\n");
     EXPECT_TRUE(fs::exists(dossier / "003.txt"));
     EXPECT_FALSE(fs::exists(dossier / "004.txt"));
     EXPECT_EQ(s.ecrans().size(), 3u);
@@ -54,7 +48,7 @@ TEST_F(SessionTerminalTest, SansGarderLesEcransIlsNeVontQueDansLeDossierDesQuIls
     ASSERT_TRUE(s.demarrerScript("Down,Down", dossier.string(), erreur, 3, 10, false)) << erreur;
     s.terminal().ecrire(0, 0, "un");
     s.lire(-1);
-    EXPECT_EQ(lire(dossier / "001.txt"), "un\n\n\n");
+    EXPECT_EQ(lireTout(dossier / "001.txt"), "un\n\n\n");
     s.lire(-1);
     EXPECT_TRUE(fs::exists(dossier / "002.txt"));
     EXPECT_TRUE(s.ecrans().empty());

@@ -1,5 +1,7 @@
 // The folder of the traces: documents that never replace one another, temporary files that no
 // link can redirect, what killed runs left behind, and the number of time-stamped traces kept.
+#include "LireTout.h"
+
 #include <debugout/EchecsExecution.h>
 #include <tracerec/CItemJdd.h>
 #include <tracerec/CTraceItemDefaut.h>
@@ -19,18 +21,10 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lire(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::set<std::string> noms(const fs::path& dossier) {
     std::set<std::string> n;
@@ -95,7 +89,7 @@ TEST_F(DossierTracesTest, DocumentsOfTheSameSecondEachKeepTheirOwnFile) {
     std::set<std::string> codes;
     for (const std::string& nom : n) {
         EXPECT_TRUE(std::regex_match(nom, kNomHorodate)) << nom;
-        codes.insert(nlohmann::json::parse(lire(dossier / nom))["defauts"][0]["code"]);
+        codes.insert(nlohmann::json::parse(lireTout(dossier / nom))["defauts"][0]["code"]);
     }
     EXPECT_EQ(codes.size(), 5u);
     EXPECT_EQ(fs::path(TraceRecorder::instance().dernierFichier()).parent_path(), dossier);
@@ -111,9 +105,9 @@ TEST_F(DossierTracesTest, ANumberTakenByAnyFileIsSkipped) {
     std::string final;
     ASSERT_EQ(DossierTraces::placerSansRemplacer(base + ".part-x", base, final), 0);
     EXPECT_EQ(final, base + "-003.json");
-    EXPECT_EQ(lire(base + "-001.json"), "kept");
+    EXPECT_EQ(lireTout(base + "-001.json"), "kept");
     EXPECT_TRUE(fs::is_symlink(base + "-002.json"));
-    EXPECT_EQ(lire(final), "{}");
+    EXPECT_EQ(lireTout(final), "{}");
     EXPECT_EQ(DossierTraces::nomNumerote(base, 1000), base + "-1000.json");
 }
 
@@ -134,8 +128,8 @@ TEST_F(DossierTracesTest, TheTemporaryFileIsNewUnguessableAndNeverALink) {
     ASSERT_EQ(::lstat(temporaire.c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     delete journal;
-    EXPECT_EQ(lire(cible), "precious");
-    EXPECT_TRUE(nlohmann::json::accept(lire(final)));
+    EXPECT_EQ(lireTout(cible), "precious");
+    EXPECT_TRUE(nlohmann::json::accept(lireTout(final)));
 
     // Two documents open one after the other never share a temporary name.
     std::set<std::string> temporaires;

@@ -1,3 +1,5 @@
+#include "LireTout.h"
+
 #include <phrasebook/PhraseBook.h>
 #include <tracerec/CItemJdd.h>
 #include <tracerec/CTraceItemDefaut.h>
@@ -13,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -34,12 +35,7 @@ protected:
         fs::remove_all(dossier);
     }
     nlohmann::json lire() const { return nlohmann::json::parse(texte()); }
-    std::string texte() const {
-        std::ifstream in(fichier, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string texte() const { return lireTout(fichier); }
     std::size_t nombreFichiers() const {
         std::size_t n = 0;
         for (const auto& e : fs::recursive_directory_iterator(dossier))
