@@ -43,7 +43,7 @@ using Listes = ::testing::Types<Liste<TFenetreJDD, AffichageJDD>,
                                 Liste<TFenetreJDDFullCan, AffichageJDDFullCan>>;
 TYPED_TEST_SUITE(FenetreListeLignesTest, Listes);
 
-TYPED_TEST(FenetreListeLignesTest, SansLignesLaSelectionNIdentifieRien) {
+TYPED_TEST(FenetreListeLignesTest, WithoutRowsTheSelectionIdentifiesNothing) {
     auto& f = *this->fenetre;
     for (int choisie : {-1, 0, 3}) {
         SCOPED_TRACE(choisie);
@@ -59,7 +59,7 @@ TYPED_TEST(FenetreListeLignesTest, SansLignesLaSelectionNIdentifieRien) {
     }
 }
 
-TYPED_TEST(FenetreListeLignesTest, LaSelectionIdentifieSaLigneQuellesQueSoientLesAjouts) {
+TYPED_TEST(FenetreListeLignesTest, TheSelectionIdentifiesItsRowHoweverTheRowsWereAdded) {
     auto& f = *this->fenetre;
     f.reserverLignes(3);
     const auto premiere = this->ligne(1);
