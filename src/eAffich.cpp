@@ -37,13 +37,6 @@ namespace {
 
 const char* const SOURCE = "src\\eAffich";
 
-// Virtual-key codes that a list window reports through GetKey().
-constexpr int TOUCHE_F1 = 112;
-constexpr int TOUCHE_F6 = 117;
-constexpr int TOUCHE_F7 = 118;
-constexpr int TOUCHE_F8 = 119;
-constexpr int TOUCHE_F9 = 120;
-
 const char* const DICO = "DIAGPH";
 constexpr long PHRASE_TITRE_CHRONO = 8392;
 constexpr long PHRASE_TITRE_ANTI_CHRONO = 21115;
@@ -308,12 +301,12 @@ executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& 
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
         switch (fenetre.GetKey()) {
-        case TOUCHE_F1:
+        case VK_F1:
             DebugStream::acqFlux(SOURCE) << lignes.f1 << std::endl;
             suivant = EtatAutomateJdd::CHOISIR_FILTRES;
             choisi = true;
             break;
-        case TOUCHE_F6:
+        case VK_F6:
             DebugStream::acqFlux(SOURCE) << lignes.f6 << std::endl;
             if (donnees.mode() == modeContexte)
                 suivant = EtatAutomateJdd::RECHERCHER_CONTEXTE;
@@ -327,17 +320,17 @@ executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& 
             }
             choisi = true;
             break;
-        case TOUCHE_F7:
+        case VK_F7:
             DebugStream::acqFlux(SOURCE) << lignes.f7 << std::endl;
             suivant = EtatAutomateJdd::RETOUR_GENERAL;
             choisi = true;
             break;
-        case TOUCHE_F9:
+        case VK_F9:
             DebugStream::acqFlux(SOURCE) << lignes.f9 << std::endl;
             suivant = EtatAutomateJdd::CHOISIR_PRESENTATION;
             choisi = true;
             break;
-        case TOUCHE_F8:
+        case VK_F8:
             // The timeline over the list; the list stays as it was, selection included.
             fenetre.ResetKey();
             ouvrirChronogramme(fenetre, donnees);
