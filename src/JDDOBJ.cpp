@@ -2,6 +2,7 @@
 
 #include "GestionnaireContexteJDDFullCan.h"
 #include "TableDefautJDD.h"
+#include "TypeValeurClassique.h"
 
 #include <debugout/DebugStream.h>
 #include <faultdb/FDB_JDD.h>
@@ -14,7 +15,6 @@
 #include <utilkit/TandorINI.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -655,51 +655,27 @@ bool JddObj::remplirContexte(TFile& fichier, const char groupe, ValeursContexte&
     bool ok = lireEnteteContexte(fichier, contexte, nombre,
                                  "JddObj::remplirContexte : erreur recuperation kilométrage",
                                  "JddObj::remplirContexte : erreur recuperation nb va");
-    unsigned char octets[4];
+    auto lire = [&fichier](unsigned char* octets, unsigned int n) {
+        return lireOctets(fichier, octets, n);
+    };
 
     for (unsigned int position = 0; position < nombre; ++position) {
         unsigned char type = 0;
         if (!lireOctets(fichier, &type, 1))
             ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation type va");
         float valeur = 0.0f;
-        bool lue = false;
-        switch (type) {
-        case 1:
-            lue = lireOctets(fichier, octets, 1);
-            if (lue)
-                // The second value is the SEV status, held in the two low bits.
-                valeur = static_cast<float>(position == 1 ? (octets[0] & 3) : octets[0]);
-            else
-                ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation va type 1");
+        switch (TypeValeurClassique::lire(type, lire, position, valeur)) {
+        case TypeValeurClassique::Lecture::LUE:
+            affecterVA(groupe, valeur, position, contexte);
             break;
-        case 2:
-            lue = lireOctets(fichier, octets, 2);
-            if (lue)
-                valeur = static_cast<float>(mot16(octets));
-            else
-                ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation va type 2");
+        case TypeValeurClassique::Lecture::NON_LUE:
+            ok = echec(fichier, TypeValeurClassique::messageLecture(type));
             break;
-        case 3:
-            lue = lireOctets(fichier, octets, 4);
-            if (lue)
-                valeur = static_cast<float>(mot32(octets));
-            else
-                ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation va type 3");
-            break;
-        case 4:
-            lue = lireOctets(fichier, octets, 4);
-            if (lue)
-                valeur = std::bit_cast<float>(mot32(octets));
-            else
-                ok = echec(fichier, "JddObj::remplirContexte : erreur recuperation va type 4");
-            break;
-        default:
+        case TypeValeurClassique::Lecture::TYPE_INCONNU:
             // The size of an unknown value cannot be told, so nothing after it can be decoded.
             ok = echec(fichier, "JddObj::remplirContexte : erreur type va inconnu");
             break;
         }
-        if (lue)
-            affecterVA(groupe, valeur, position, contexte);
     }
     return ok;
 }

@@ -13,6 +13,7 @@
 #include <notifkit/Notification.h>
 #include <owl/TApplication.h>
 #include <phrasebook/CThesauRes.h>
+#include <screenbase/CodesTouches.h>
 #include <screenbase/DoDlgMenu.h>
 #include <screenbase/SetOfKey.h>
 #include <tracerec/CItemJdd.h>
@@ -27,11 +28,6 @@
 namespace {
 
 const char* const kSource = "src\\eAcces";
-
-// Menu keys: a line validated, F7, F9.
-constexpr int kToucheLigne = 32;
-constexpr int kToucheF7 = 64;
-constexpr int kToucheF9 = 128;
 
 constexpr int kChapitreJdd = 5;
 
@@ -152,11 +148,11 @@ EtatAutomateJdd::EtatAutomate EtatChoisirPresentation::activer(DonneesAutomateJd
                   donnees.zoneCtx2(), donnees.zoneCtx3(), donnees.zoneCtx4(), donnees.fenetreMere(),
                   SetOfKey());
         // The line of a previous read that could not be loaded cannot be chosen.
-    } while (comparaison && touche == kToucheLigne && ligne == 2 &&
+    } while (comparaison && touche == CodesTouches::LIGNE_VALIDEE && ligne == 2 &&
              !EntreeComparaison::disponible());
 
     EtatAutomate suivant = RETOUR_MENU;
-    if (touche == kToucheLigne) {
+    if (touche == CodesTouches::LIGNE_VALIDEE) {
         donnees.numDefaut(0);
         if (ligne == 0) {
             donnees.mode(fullCAN ? DonneesAutomateJdd::MODE_ANTI_CHRONO
@@ -174,10 +170,10 @@ EtatAutomateJdd::EtatAutomate EtatChoisirPresentation::activer(DonneesAutomateJd
                                    << " non géré" << std::endl;
             suivant = RETOUR_MENU;
         }
-    } else if (touche == kToucheF7) {
+    } else if (touche == CodesTouches::F7) {
         donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
         suivant = RETOUR_GENERAL;
-    } else if (touche == kToucheF9) {
+    } else if (touche == CodesTouches::F9) {
         donnees.mode(DonneesAutomateJdd::MODE_AUCUN);
         suivant = RETOUR_MENU;
     } else {

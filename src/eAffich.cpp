@@ -37,13 +37,6 @@ namespace {
 
 const char* const SOURCE = "src\\eAffich";
 
-// Virtual-key codes that a list window reports through GetKey().
-constexpr int TOUCHE_F1 = 112;
-constexpr int TOUCHE_F6 = 117;
-constexpr int TOUCHE_F7 = 118;
-constexpr int TOUCHE_F8 = 119;
-constexpr int TOUCHE_F9 = 120;
-
 const char* const DICO = "DIAGPH";
 constexpr long PHRASE_TITRE_CHRONO = 8392;
 constexpr long PHRASE_TITRE_ANTI_CHRONO = 21115;
@@ -215,6 +208,59 @@ template <class Fenetre> void preparerFenetre(Fenetre& fenetre, const DonneesAut
                              donnees.zoneCtx4());
 }
 
+// A classic list shows the vehicle's mileage and whether the log is full above its columns.
+void preparerFenetreClassique(TFenetreJDD& fenetre, const DonneesAutomateJdd& donnees) {
+    preparerFenetre(fenetre, donnees);
+    fenetre.kmCourant(donnees.kmTotal());
+    fenetre.journalPlein(donnees.jddPlein());
+}
+
+// What every list does first: its trace line, then a copy of the filter result it lists.
+TableauEvenements entrer(const LignesTrace& lignes, const DonneesAutomateJdd& donnees) {
+    DebugStream::acqFlux(SOURCE) << lignes.nom << std::endl;
+    return donnees.resultatFiltre();
+}
+
+// A row of a classic fault as both classic lists show it: its LID, absolute number and label.
+AffichageJDD ligneClassique(const Evenement& e) {
+    AffichageJDD ligne;
+    ligne.numLID(e.numLID());
+    ligne.numAbsolu(e.numAbsolu());
+    ligne.libelleDefaut(GetDisplayText(e.vueLibelleDefaut()));
+    return ligne;
+}
+
+// What a row of a FullCAN fault shows in both FullCAN lists: the shown code, the unit and the
+// two types.
+void remplirLigneFullCan(AffichageJDDFullCan& ligne, const Evenement& e) {
+    ligne.codeFormate(e.vueCodeDefautFormate());
+    ligne.libelleUCE(e.vueLibelleUCE());
+    ligne.codeUCE(e.vueCodeUCE());
+    ligne.typeDefaut(typeAffiche(e.typeDefaut()));
+    ligne.typeCalculateur(typeAffiche(e.typeCalculateur()));
+}
+
+// The end of a FullCAN row's label in both FullCAN lists: the fault, its code and its label.
+void ajouterLibelleFullCan(CSentenceExpander& expandeur, const Evenement& e) {
+    expandeur.concatCode(PHRASE_DEFAUT, DICO);
+    expandeur.concatFreeText(" (");
+    expandeur.concatFreeText(e.vueCodeDefaut().c_str());
+    expandeur.concatFreeText(") : ");
+    expandeur << e.vueLibelleDefaut();
+}
+
+// Saved on F6 by the classic lists: the selected fault's LID and absolute number.
+void sauverIdentite(DonneesAutomateJdd& donnees, const TFenetreJDD& fenetre) {
+    donnees.numLID(fenetre.numLID());
+    donnees.numAbsolu(fenetre.numAbsolu());
+}
+
+// Saved on F6 by the FullCAN lists: the selected fault's code and unit.
+void sauverCodes(DonneesAutomateJdd& donnees, const TFenetreJDDFullCan& fenetre) {
+    donnees.codeDefaut(fenetre.codeDefaut());
+    donnees.codeUCE(fenetre.codeUCE());
+}
+
 // F8: the timeline of the filter result, the fault of the selected row first.
 void ouvrirChronogramme(const TFenetreJDD& fenetre, const DonneesAutomateJdd& donnees) {
     DialogueChronogramme::executer(donnees.fenetreMere(), donnees, false, fenetre.numLID(),
@@ -255,12 +301,12 @@ executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& 
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
         switch (fenetre.GetKey()) {
-        case TOUCHE_F1:
+        case VK_F1:
             DebugStream::acqFlux(SOURCE) << lignes.f1 << std::endl;
             suivant = EtatAutomateJdd::CHOISIR_FILTRES;
             choisi = true;
             break;
-        case TOUCHE_F6:
+        case VK_F6:
             DebugStream::acqFlux(SOURCE) << lignes.f6 << std::endl;
             if (donnees.mode() == modeContexte)
                 suivant = EtatAutomateJdd::RECHERCHER_CONTEXTE;
@@ -274,17 +320,17 @@ executerListe(Fenetre& fenetre, DonneesAutomateJdd& donnees, const LignesTrace& 
             }
             choisi = true;
             break;
-        case TOUCHE_F7:
+        case VK_F7:
             DebugStream::acqFlux(SOURCE) << lignes.f7 << std::endl;
             suivant = EtatAutomateJdd::RETOUR_GENERAL;
             choisi = true;
             break;
-        case TOUCHE_F9:
+        case VK_F9:
             DebugStream::acqFlux(SOURCE) << lignes.f9 << std::endl;
             suivant = EtatAutomateJdd::CHOISIR_PRESENTATION;
             choisi = true;
             break;
-        case TOUCHE_F8:
+        case VK_F8:
             // The timeline over the list; the list stays as it was, selection included.
             fenetre.ResetKey();
             ouvrirChronogramme(fenetre, donnees);
@@ -317,24 +363,18 @@ const LignesTrace LIGNES_CHRONO = {
 EtatAfficherChrono::EtatAfficherChrono() : EtatAutomateJdd(AFFICHAGE_CHRONO) {}
 
 EtatAutomateJdd::EtatAutomate EtatAfficherChrono::activer(DonneesAutomateJdd& donnees,
-                                                          EtatAutomate etatPrecedent) {
-    (void)etatPrecedent;
-    DebugStream::acqFlux(SOURCE) << LIGNES_CHRONO.nom << std::endl;
-    const TableauEvenements evenements(donnees.resultatFiltre());
+                                                          EtatAutomate /*etatPrecedent*/) {
+    const TableauEvenements evenements = entrer(LIGNES_CHRONO, donnees);
 
     auto fenetre = std::make_unique<TFenetreJDD>(donnees.fenetreMere());
-    preparerFenetre(*fenetre, donnees);
-    fenetre->kmCourant(donnees.kmTotal());
-    fenetre->journalPlein(donnees.jddPlein());
+    preparerFenetreClassique(*fenetre, donnees);
     fenetre->titre(textePhrase(PHRASE_TITRE_CHRONO));
     fenetre->afficheKm(true);
     ajouterLignes(*fenetre, evenements);
 
     return executerListe(*fenetre, donnees, LIGNES_CHRONO, DonneesAutomateJdd::MODE_CHRONO,
-                         DonneesAutomateJdd::MODE_QTT, [&donnees](TFenetreJDD& f, EtatAutomate) {
-                             donnees.numLID(f.numLID());
-                             donnees.numAbsolu(f.numAbsolu());
-                         });
+                         DonneesAutomateJdd::MODE_QTT,
+                         [&donnees](TFenetreJDD& f, EtatAutomate) { sauverIdentite(donnees, f); });
 }
 
 void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
@@ -374,13 +414,8 @@ void EtatAfficherChrono::ajouterLignes(TFenetreJDD& p_fenetre,
         std::size_t modele = modeles.trouver(hachage, [&](const Modele& m) {
             return m.lidAbsolu == lidAbsolu && m.libelle == libelle;
         });
-        if (modele == TableModeles<Modele>::AUCUN) {
-            AffichageJDD ligne;
-            ligne.numLID(e->numLID());
-            ligne.numAbsolu(e->numAbsolu());
-            ligne.libelleDefaut(GetDisplayText(libelle));
-            modele = modeles.ajouter({hachage, lidAbsolu, libelle, 0, std::move(ligne)});
-        }
+        if (modele == TableModeles<Modele>::AUCUN)
+            modele = modeles.ajouter({hachage, lidAbsolu, libelle, 0, ligneClassique(*e)});
         const ValeursContexte* apparition = e->apparition();
         const ValeursContexte* disparition = e->disparition();
         if (apparition)
@@ -421,21 +456,13 @@ const LignesTrace LIGNES_ANTI_CHRONO = {
     "EtatAfficherAntiChrono::activer : sortie par touche F9",
 };
 
-// Saved on F6 by the FullCAN lists: the selected fault's code and unit.
-void sauverCodes(DonneesAutomateJdd& donnees, const TFenetreJDDFullCan& fenetre) {
-    donnees.codeDefaut(fenetre.codeDefaut());
-    donnees.codeUCE(fenetre.codeUCE());
-}
-
 } // namespace
 
 EtatAfficherAntiChrono::EtatAfficherAntiChrono() : EtatAutomateJdd(AFFICHAGE_ANTI_CHRONO) {}
 
 EtatAutomateJdd::EtatAutomate EtatAfficherAntiChrono::activer(DonneesAutomateJdd& donnees,
-                                                              EtatAutomate etatPrecedent) {
-    (void)etatPrecedent;
-    DebugStream::acqFlux(SOURCE) << LIGNES_ANTI_CHRONO.nom << std::endl;
-    const TableauEvenements evenements(donnees.resultatFiltre());
+                                                              EtatAutomate /*etatPrecedent*/) {
+    const TableauEvenements evenements = entrer(LIGNES_ANTI_CHRONO, donnees);
 
     auto fenetre = std::make_unique<TFenetreJDDFullCan>(donnees.fenetreMere(),
                                                         AffichageJDDFullCan::AFFICHAGE_EVENEMENTS);
@@ -486,17 +513,9 @@ void EtatAfficherAntiChrono::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
             modeles.trouver(hachage, [e](const Modele& m) { return m.convient(*e); });
         if (modele == TableModeles<Modele>::AUCUN) {
             AffichageJDDFullCan ligne;
-            ligne.codeFormate(e->vueCodeDefautFormate());
-            ligne.libelleUCE(e->vueLibelleUCE());
-            ligne.codeUCE(e->vueCodeUCE());
-            ligne.typeDefaut(typeAffiche(e->typeDefaut()));
-            ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
+            remplirLigneFullCan(ligne, *e);
             expandeur.clearText();
-            expandeur.concatCode(PHRASE_DEFAUT, DICO);
-            expandeur.concatFreeText(" (");
-            expandeur.concatFreeText(e->vueCodeDefaut().c_str());
-            expandeur.concatFreeText(") : ");
-            expandeur << e->vueLibelleDefaut();
+            ajouterLibelleFullCan(expandeur, *e);
             ligne.libelleDefaut(expandeur.getText());
             modele = modeles.ajouter(
                 {hachage, e->vueCodeDefaut(), e->vueLibelleDefaut(), std::move(ligne)});
@@ -531,15 +550,11 @@ bool lidNonPermanent(int numLID) {
 EtatAfficherQtt::EtatAfficherQtt() : EtatAutomateJdd(AFFICHAGE_QTT) {}
 
 EtatAutomateJdd::EtatAutomate EtatAfficherQtt::activer(DonneesAutomateJdd& donnees,
-                                                       EtatAutomate etatPrecedent) {
-    (void)etatPrecedent;
-    DebugStream::acqFlux(SOURCE) << LIGNES_QTT.nom << std::endl;
-    const TableauEvenements evenements(donnees.resultatFiltre());
+                                                       EtatAutomate /*etatPrecedent*/) {
+    const TableauEvenements evenements = entrer(LIGNES_QTT, donnees);
 
     auto fenetre = std::make_unique<TFenetreJDD>(donnees.fenetreMere());
-    preparerFenetre(*fenetre, donnees);
-    fenetre->kmCourant(donnees.kmTotal());
-    fenetre->journalPlein(donnees.jddPlein());
+    preparerFenetreClassique(*fenetre, donnees);
     fenetre->titre(textePhrase(PHRASE_TITRE_QUANTITE));
     fenetre->afficheKm(false);
 
@@ -550,8 +565,7 @@ EtatAutomateJdd::EtatAutomate EtatAfficherQtt::activer(DonneesAutomateJdd& donne
     return executerListe(*fenetre, donnees, LIGNES_QTT, DonneesAutomateJdd::MODE_CHRONO,
                          DonneesAutomateJdd::MODE_QTT,
                          [&donnees](TFenetreJDD& f, EtatAutomate suivant) {
-                             donnees.numLID(f.numLID());
-                             donnees.numAbsolu(f.numAbsolu());
+                             sauverIdentite(donnees, f);
                              if (suivant == RECHERCHER_SIGNIFICATIVITE)
                                  DebugStream::acqFlux(SOURCE)
                                      << "EtatAfficherQtt::activer LID : " << f.numLID()
@@ -563,10 +577,7 @@ void EtatAfficherQtt::ajouterLignes(TFenetreJDD& p_fenetre, const TableauTriQuan
     p_fenetre.reserverLignes(static_cast<std::size_t>(p_fenetre.nombreLignes()) + p_lignes.size());
     for (const TriQuantite& t : p_lignes) {
         const Evenement* e = t.evenement();
-        AffichageJDD ligne;
-        ligne.numLID(e->numLID());
-        ligne.numAbsolu(e->numAbsolu());
-        ligne.libelleDefaut(GetDisplayText(e->vueLibelleDefaut()));
+        AffichageJDD ligne = ligneClassique(*e);
         ligne.defautPermanent(!lidNonPermanent(e->numLID()));
         ligne.nbApparitions(t.apparitions());
         p_fenetre.ajouteDefaut(std::move(ligne));
@@ -591,10 +602,8 @@ const LignesTrace LIGNES_QTT_FULL_CAN = {
 EtatAfficherQttFullCan::EtatAfficherQttFullCan() : EtatAutomateJdd(AFFICHAGE_QTT_FULL_CAN) {}
 
 EtatAutomateJdd::EtatAutomate EtatAfficherQttFullCan::activer(DonneesAutomateJdd& donnees,
-                                                              EtatAutomate etatPrecedent) {
-    (void)etatPrecedent;
-    DebugStream::acqFlux(SOURCE) << LIGNES_QTT_FULL_CAN.nom << std::endl;
-    const TableauEvenements evenements(donnees.resultatFiltre());
+                                                              EtatAutomate /*etatPrecedent*/) {
+    const TableauEvenements evenements = entrer(LIGNES_QTT_FULL_CAN, donnees);
 
     auto fenetre = std::make_unique<TFenetreJDDFullCan>(donnees.fenetreMere(),
                                                         AffichageJDDFullCan::AFFICHAGE_QUANTITE);
@@ -625,23 +634,15 @@ void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         const Evenement* e = t.evenement();
         AffichageJDDFullCan ligne;
         ligne.nbrDefaut(t.occurences());
-        ligne.codeUCE(e->vueCodeUCE());
         ligne.codeDefaut(e->vueCodeDefaut());
-        ligne.codeFormate(e->vueCodeDefautFormate());
-        ligne.libelleUCE(e->vueLibelleUCE());
-        ligne.typeDefaut(typeAffiche(e->typeDefaut()));
-        ligne.typeCalculateur(typeAffiche(e->typeCalculateur()));
+        remplirLigneFullCan(ligne, *e);
         std::snprintf(nombre, sizeof nombre, "%u", t.occurences());
         expandeur.clearText();
         expandeur.concatCode(PHRASE_NOMBRE, DICO);
         expandeur.concatFreeText(" (");
         expandeur.concatFreeText(nombre);
         expandeur.concatFreeText(") : ");
-        expandeur.concatCode(PHRASE_DEFAUT, DICO);
-        expandeur.concatFreeText(" (");
-        expandeur.concatFreeText(e->vueCodeDefaut().c_str());
-        expandeur.concatFreeText(") : ");
-        expandeur << e->vueLibelleDefaut();
+        ajouterLibelleFullCan(expandeur, *e);
         ligne.libelleDefaut(expandeur.getText());
         p_fenetre.ajouteDefaut(std::move(ligne));
     }

@@ -63,6 +63,43 @@ int ajouterDoubleLibelle(CDlgTele& dialogue, const std::string& gauche, const st
                                       TColor::White, selectionnable, visible);
 }
 
+// What both filter editing screens show around their own lines: the header zones, F1 back to the
+// list of filters, the filter's label as title, and the help text.
+void preparerEcranFiltre(CDlgTele& dialogue, const DonneesAutomateJdd& donnees,
+                         const FiltreJdd& filtre, long phraseAide) {
+    entetes(dialogue, donnees);
+    dialogue.SetF1Key(true, CThesauRes(15439, kDico), true);
+    dialogue.SetTitleText(CThesauRes(filtre.getLibelle()), true);
+    dialogue.SetTitleFontSize(kTaillePolice);
+    dialogue.SetTitleFormat(kFormatTitre);
+    dialogue.SetHelpText(CThesauRes(phraseAide, kDico));
+    dialogue.SetHelpFontSize(kTaillePolice);
+}
+
+// The loop of a shown dialog: each key goes to `traiter`, which gives the candidate next state,
+// until that is no longer `etat`.
+template <class Traiter>
+EtatAutomateChoixFlt::EtatAutomate
+boucleDialogue(CDlgTele& dialogue, EtatAutomateChoixFlt::EtatAutomate etat, Traiter traiter) {
+    EtatAutomateChoixFlt::EtatAutomate candidat = etat;
+    while (candidat == etat) {
+        dialogue.ResetKeys();
+        dialogue.ActiveMessage();
+        candidat = traiter(dialogue.GetSelectedKey());
+    }
+    return candidat;
+}
+
+// Shows the dialog, runs its loop for the state `etat` and closes it.
+template <class Traiter>
+EtatAutomateChoixFlt::EtatAutomate
+executerDialogue(CDlgTele& dialogue, EtatAutomateChoixFlt::EtatAutomate etat, Traiter traiter) {
+    dialogue.ExecuteDialog(false);
+    const EtatAutomateChoixFlt::EtatAutomate candidat = boucleDialogue(dialogue, etat, traiter);
+    dialogue.CloseDialog();
+    return candidat;
+}
+
 void traceIhmChoixFiltres() {
     DebugStream::acqFlux()
         << "EtatSelectionFiltres::activer : impossible de créer l'IHM de choix des filtres"
@@ -113,7 +150,6 @@ EtatSelectionFiltres::EtatSelectionFiltres() : EtatAutomateChoixFlt(CHOIX_SELECT
 EtatAutomateChoixFlt::EtatAutomate EtatSelectionFiltres::activer(DonneesAutomateJdd& donnees,
                                                                  EtatAutomate /*etatPrecedent*/) {
     CDlgTele dialogue(true, donnees.fenetreMere());
-    EtatAutomate candidat = CHOIX_SELECTION;
 
     entetes(dialogue, donnees);
     dialogue.SetHelpText(CThesauRes(15438, kDico));
@@ -144,34 +180,31 @@ EtatAutomateChoixFlt::EtatAutomate EtatSelectionFiltres::activer(DonneesAutomate
     dialogue.ExecuteDialog(false);
     dialogue.SetSelIndex(donnees.getIndexItemChoixFiltre(), true);
 
-    while (candidat == CHOIX_SELECTION) {
-        dialogue.ResetKeys();
-        dialogue.ActiveMessage();
-        const int touche = dialogue.GetSelectedKey();
-        if (touche == CodesTouches::VALIDATION) {
+    const EtatAutomate candidat =
+        boucleDialogue(dialogue, CHOIX_SELECTION, [&](int touche) -> EtatAutomate {
+            if (touche == CodesTouches::F1)
+                return CHOIX_SORTIE_F1;
+            if (touche != CodesTouches::VALIDATION)
+                return CHOIX_SELECTION;
             const int ligne = dialogue.GetEditLineIndex();
             if (ligne != 0 && ligne != 1) {
                 traceIhmChoixFiltres();
-                candidat = CHOIX_SORTIE_F1;
-                continue;
+                return CHOIX_SORTIE_F1;
             }
             FiltreJdd* filtre = donnees.getFiltre(static_cast<unsigned int>(ligne));
             if (filtre == nullptr)
-                continue;
+                return CHOIX_SELECTION;
             if (filtre->actif()) {
                 filtre->setActif(false);
                 if (CTeleCtrl* item = dialogue.GetItemAt(CDlgTele::LIGNE_COURANTE))
                     item->SetRightText(filtre->getEtat());
                 dialogue.SetDirty(true, CDlgTele::LIGNE_COURANTE, true);
-            } else {
-                // Switching a filter on always opens its editing screen.
-                filtre->setActif(true);
-                candidat = ligne == 0 ? CHOIX_FILTRE_KM : CHOIX_FILTRE_CTX;
+                return CHOIX_SELECTION;
             }
-        } else if (touche == CodesTouches::F1) {
-            candidat = CHOIX_SORTIE_F1;
-        }
-    }
+            // Switching a filter on always opens its editing screen.
+            filtre->setActif(true);
+            return ligne == 0 ? CHOIX_FILTRE_KM : CHOIX_FILTRE_CTX;
+        });
 
     dialogue.CloseDialog();
     donnees.setIndexItemChoixFiltre(dialogue.GetSelIndex());
@@ -224,7 +257,6 @@ EtatFiltreCtx::EtatFiltreCtx() : EtatAutomateChoixFlt(CHOIX_FILTRE_CTX) {
 EtatAutomateChoixFlt::EtatAutomate EtatFiltreCtx::activer(DonneesAutomateJdd& donnees,
                                                           EtatAutomate /*etatPrecedent*/) {
     CDlgTele dialogue(true, donnees.fenetreMere());
-    EtatAutomate candidat = CHOIX_FILTRE_CTX;
 
     FiltreContexte* filtreCtx = dynamic_cast<FiltreContexte*>(donnees.getFiltre(1));
     throwAssertion(filtreCtx != nullptr, "filtreCtx != NULL", kSource, 414,
@@ -232,14 +264,8 @@ EtatAutomateChoixFlt::EtatAutomate EtatFiltreCtx::activer(DonneesAutomateJdd& do
     if (filtreCtx == nullptr)
         return CHOIX_SELECTION;
 
-    entetes(dialogue, donnees);
+    preparerEcranFiltre(dialogue, donnees, *filtreCtx, 15438);
     dialogue.ShowKeys(CodesTouches::VALIDATION, true, true);
-    dialogue.SetF1Key(true, CThesauRes(15439, kDico), true);
-    dialogue.SetTitleText(CThesauRes(filtreCtx->getLibelle()), true);
-    dialogue.SetTitleFontSize(kTaillePolice);
-    dialogue.SetTitleFormat(kFormatTitre);
-    dialogue.SetHelpText(CThesauRes(15438, kDico));
-    dialogue.SetHelpFontSize(kTaillePolice);
 
     const std::vector<Ligne> lignes = lignesOffertes(donnees.journalDftCom()->getGroupesPresents());
     for (std::size_t i = 0; i < lignes.size() && i < kNbLignes; ++i)
@@ -258,18 +284,13 @@ EtatAutomateChoixFlt::EtatAutomate EtatFiltreCtx::activer(DonneesAutomateJdd& do
         return CHOIX_SELECTION;
     }
 
-    dialogue.ExecuteDialog(false);
-    while (candidat == CHOIX_FILTRE_CTX) {
-        dialogue.ResetKeys();
-        dialogue.ActiveMessage();
-        const int touche = dialogue.GetSelectedKey();
+    return executerDialogue(dialogue, CHOIX_FILTRE_CTX, [&](int touche) -> EtatAutomate {
+        if (touche == CodesTouches::F1)
+            return CHOIX_SELECTION;
         if (touche == CodesTouches::VALIDATION)
             modifierCritere(dialogue, *filtreCtx);
-        else if (touche == CodesTouches::F1)
-            candidat = CHOIX_SELECTION;
-    }
-    dialogue.CloseDialog();
-    return candidat;
+        return CHOIX_FILTRE_CTX;
+    });
 }
 
 void EtatFiltreCtx::modifierCritere(CDlgTele& dialogue, FiltreContexte& filtre) {
@@ -362,7 +383,6 @@ EtatFiltreKm::EtatFiltreKm() : EtatAutomateChoixFlt(CHOIX_FILTRE_KM) {}
 EtatAutomateChoixFlt::EtatAutomate EtatFiltreKm::activer(DonneesAutomateJdd& donnees,
                                                          EtatAutomate /*etatPrecedent*/) {
     CDlgTele dialogue(true, donnees.fenetreMere());
-    EtatAutomate candidat = CHOIX_FILTRE_KM;
 
     FiltreKm* filtreKm = dynamic_cast<FiltreKm*>(donnees.getFiltre(0));
     throwAssertion(filtreKm != nullptr, "filtreKm != NULL", kSource, 731,
@@ -375,16 +395,10 @@ EtatAutomateChoixFlt::EtatAutomate EtatFiltreKm::activer(DonneesAutomateJdd& don
     if (filtreKm->criteresVides())
         filtreKm->criteres(0, static_cast<unsigned int>(kmTotal));
 
-    entetes(dialogue, donnees);
-    dialogue.SetF1Key(true, texte(15439), true);
+    preparerEcranFiltre(dialogue, donnees, *filtreKm, 15443);
     dialogue.SetF3Key(true, CThesauRes(std::string("+")), true);
     dialogue.SetF4Key(true, CThesauRes(std::string("-")), true);
     dialogue.SetPrintKey(true, true);
-    dialogue.SetTitleText(CThesauRes(filtreKm->getLibelle()), true);
-    dialogue.SetTitleFontSize(kTaillePolice);
-    dialogue.SetTitleFormat(kFormatTitre);
-    dialogue.SetHelpText(CThesauRes(15443, kDico));
-    dialogue.SetHelpFontSize(kTaillePolice);
 
     bool lignesCreees = ajouterDoubleLibelle(dialogue, texte(8393), std::to_string(kmTotal), 200,
                                              texte(15443), false, false) == 1;
@@ -401,19 +415,13 @@ EtatAutomateChoixFlt::EtatAutomate EtatFiltreKm::activer(DonneesAutomateJdd& don
         return CHOIX_SELECTION;
     }
 
-    dialogue.ExecuteDialog(false);
-    while (candidat == CHOIX_FILTRE_KM) {
-        dialogue.ResetKeys();
-        dialogue.ActiveMessage();
-        switch (dialogue.GetSelectedKey()) {
+    return executerDialogue(dialogue, CHOIX_FILTRE_KM, [&](int touche) -> EtatAutomate {
+        switch (touche) {
         case CodesTouches::F1:
-            if (validerKm(dialogue, *filtreKm, kmTotal)) {
-                candidat = CHOIX_SELECTION;
-            } else {
-                donnees.phraseNotification(texte(15532));
-                candidat = CHOIX_NOTIFIER;
-            }
-            break;
+            if (validerKm(dialogue, *filtreKm, kmTotal))
+                return CHOIX_SELECTION;
+            donnees.phraseNotification(texte(15532));
+            return CHOIX_NOTIFIER;
         case CodesTouches::F3:
             modifierChiffre(dialogue, true);
             break;
@@ -423,9 +431,8 @@ EtatAutomateChoixFlt::EtatAutomate EtatFiltreKm::activer(DonneesAutomateJdd& don
         default:
             break;
         }
-    }
-    dialogue.CloseDialog();
-    return candidat;
+        return CHOIX_FILTRE_KM;
+    });
 }
 
 void EtatFiltreKm::modifierChiffre(CDlgTele& dialogue, bool p_haut) {

@@ -4,14 +4,12 @@
 #include <helvo/DonneesAutomateJdd.h>
 #include <notifkit/AfficheNotification.h>
 #include <phrasebook/PhraseBook.h>
+#include <screenbase/CodesTouches.h>
 #include <screenbase/Key.h>
 #include <screenbase/SetOfKey.h>
 #include <utilkit/Assertion.h>
 
 namespace {
-
-constexpr int kToucheF7 = 64;
-constexpr int kToucheF9 = 128;
 
 // Where F9 leads back, from the state that raised the notification.
 EtatAutomateJdd::EtatAutomate retourParF9(EtatAutomateJdd::EtatAutomate precedent,
@@ -56,16 +54,16 @@ EtatAutomateJdd::EtatAutomate EtatNotifier::activer(DonneesAutomateJdd& donnees,
         throwAssertion(false, "", "src\\eNotifie", 61, "Message d'erreur non défini");
     }
     SetOfKey touches;
-    touches.Add(kToucheF9);
-    touches.Add(kToucheF7);
+    touches.Add(CodesTouches::F9);
+    touches.Add(CodesTouches::F7);
     Key touche;
     AfficheNotification(donnees.fenetreMere(), donnees.zoneCtx1(), donnees.zoneCtx2(),
                         donnees.zoneCtx3(), donnees.zoneCtx4(), message, touches, 0, touche, titre,
                         2, true);
     switch (touche.GetCode()) {
-    case kToucheF7:
+    case CodesTouches::F7:
         return RETOUR_GENERAL;
-    case kToucheF9:
+    case CodesTouches::F9:
         return retourParF9(etatPrecedent, donnees.mode());
     default:
         throwAssertion(false, "", "src\\eNotifie", 175,

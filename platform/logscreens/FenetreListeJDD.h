@@ -1,6 +1,5 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <screenbase/C_RTWndBase.h>
 #include <screenbase/ModeleListe.h>
 

@@ -1,49 +1,10 @@
 #include <logscreens/TFenetreJDD.h>
 
 #include <cstdio>
-#include <utility>
 
-TFenetreJDD::TFenetreJDD(TWindow* parent) : FenetreListeJDD(parent) {}
+template class FenetreListeLignes<AffichageJDD>;
 
-void TFenetreJDD::ajouteDefaut(const AffichageJDD& ligne) {
-    m_lignes.push_back(ligne);
-    lignesAjoutees();
-}
-
-void TFenetreJDD::ajouteDefaut(AffichageJDD&& ligne) {
-    m_lignes.push_back(std::move(ligne));
-    lignesAjoutees();
-}
-
-void TFenetreJDD::reserverLignes(std::size_t n) {
-    m_lignes.reserve(n);
-}
-
-const AffichageJDD* TFenetreJDD::ligne(int i) const {
-    if (i < 0 || i >= nombreLignes())
-        return nullptr;
-    return &m_lignes[static_cast<std::size_t>(i)];
-}
-
-int TFenetreJDD::numLID() const {
-    const AffichageJDD* l = ligne(selection());
-    return l ? l->numLID() : 0;
-}
-
-int TFenetreJDD::numAbsolu() const {
-    const AffichageJDD* l = ligne(selection());
-    return l ? l->numAbsolu() : 0;
-}
-
-std::string TFenetreJDD::codeDefaut() const {
-    const AffichageJDD* l = ligne(selection());
-    return l ? l->codeDefaut() : std::string();
-}
-
-std::string TFenetreJDD::codeUCE() const {
-    const AffichageJDD* l = ligne(selection());
-    return l ? l->codeUCE() : std::string();
-}
+TFenetreJDD::TFenetreJDD(TWindow* parent) : FenetreListeLignes(parent) {}
 
 std::vector<FenetreListeJDD::Colonne> TFenetreJDD::colonnes(int) const {
     std::vector<Colonne> c = {{mot(91011), 4, 1},
@@ -59,7 +20,7 @@ std::vector<FenetreListeJDD::Colonne> TFenetreJDD::colonnes(int) const {
 }
 
 std::vector<std::string> TFenetreJDD::cellules(int i) const {
-    const AffichageJDD& l = m_lignes[static_cast<std::size_t>(i)];
+    const AffichageJDD& l = ligneExistante(i);
     char lid[16];
     std::snprintf(lid, sizeof lid, "%02X", static_cast<unsigned>(l.numLID()) & 0xFFFFu);
     std::vector<std::string> v = {lid, std::to_string(l.numAbsolu()), l.libelleDefaut(),

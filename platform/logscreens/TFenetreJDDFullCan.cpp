@@ -43,62 +43,25 @@ std::string typeCourt(int t) {
 
 } // namespace
 
+template class FenetreListeLignes<AffichageJDDFullCan>;
+
 TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, AffichageJDDFullCan::TypeAffichage type)
-    : FenetreListeJDD(parent), m_type(type), m_francais(TexteEcran::francais()) {}
+    : FenetreListeLignes(parent), m_type(type), m_francais(TexteEcran::francais()) {}
 
 TFenetreJDDFullCan::TFenetreJDDFullCan(TWindow* parent, int type)
     : TFenetreJDDFullCan(parent, type == AffichageJDDFullCan::AFFICHAGE_QUANTITE
                                      ? AffichageJDDFullCan::AFFICHAGE_QUANTITE
                                      : AffichageJDDFullCan::AFFICHAGE_EVENEMENTS) {}
 
-void TFenetreJDDFullCan::ajouteDefaut(const AffichageJDDFullCan& ligne) {
-    mesurer(ligne);
-    m_lignes.push_back(ligne);
-    lignesAjoutees();
-}
-
-void TFenetreJDDFullCan::ajouteDefaut(AffichageJDDFullCan&& ligne) {
-    mesurer(ligne);
-    m_lignes.push_back(std::move(ligne));
-    lignesAjoutees();
-}
-
-void TFenetreJDDFullCan::reserverLignes(std::size_t n) {
-    m_lignes.reserve(n);
+void TFenetreJDDFullCan::reservation(std::size_t n) {
     m_blocsMesures.reserve(n);
-}
-
-const AffichageJDDFullCan* TFenetreJDDFullCan::ligne(int i) const {
-    if (i < 0 || i >= nombreLignes())
-        return nullptr;
-    return &m_lignes[static_cast<std::size_t>(i)];
-}
-
-int TFenetreJDDFullCan::numLID() const {
-    const AffichageJDDFullCan* l = ligne(selection());
-    return l ? l->numLID() : 0;
-}
-
-int TFenetreJDDFullCan::numAbsolu() const {
-    const AffichageJDDFullCan* l = ligne(selection());
-    return l ? l->numAbsolu() : 0;
-}
-
-std::string TFenetreJDDFullCan::codeDefaut() const {
-    const AffichageJDDFullCan* l = ligne(selection());
-    return l ? l->codeDefaut() : std::string();
-}
-
-std::string TFenetreJDDFullCan::codeUCE() const {
-    const AffichageJDDFullCan* l = ligne(selection());
-    return l ? l->codeUCE() : std::string();
 }
 
 std::string TFenetreJDDFullCan::libelleAffiche(const AffichageJDDFullCan& ligne) const {
     return TexteEcran::valeur(ligne.libelleDefaut());
 }
 
-void TFenetreJDDFullCan::mesurer(const AffichageJDDFullCan& l) {
+void TFenetreJDDFullCan::nouvelleLigne(const AffichageJDDFullCan& l) {
     Largeurs& m = m_largeurs;
     if (l.kmDefaut() != AffichageJDDFullCan::kKmIndisponible)
         m.km = std::max(m.km, chiffres(l.kmDefaut()));
@@ -200,7 +163,7 @@ std::vector<FenetreListeJDD::Colonne> TFenetreJDDFullCan::colonnes(int largeurCo
 }
 
 std::vector<std::string> TFenetreJDDFullCan::cellules(int i) const {
-    const AffichageJDDFullCan& l = m_lignes[static_cast<std::size_t>(i)];
+    const AffichageJDDFullCan& l = ligneExistante(i);
     const bool quantite = m_type == AffichageJDDFullCan::AFFICHAGE_QUANTITE;
     std::vector<std::string> v;
     if (m_avecNombre)

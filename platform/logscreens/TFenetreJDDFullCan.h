@@ -1,14 +1,15 @@
 #pragma once
 
-#include <helvo/Export.h>
 #include <logscreens/AffichageJDDFullCan.h>
-#include <logscreens/FenetreListeJDD.h>
+#include <logscreens/FenetreListeLignes.h>
 
 #include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+extern template class FenetreListeLignes<AffichageJDDFullCan>;
 
 // The list of a FullCAN fault log. Display type AFFICHAGE_EVENEMENTS (0): one row per event
 // with the shown code followed by the fault and unit types ("2/1"), the unit, the label, the
@@ -19,7 +20,7 @@
 // The label leads with the count and the fault code; the columns around it take the room their
 // widest row needs, so that the label keeps at least kLibelleVisible columns of the fault's own
 // label at 80 columns. The unit shows its code, and its name where the terminal leaves room.
-class TFenetreJDDFullCan : public FenetreListeJDD {
+class TFenetreJDDFullCan : public FenetreListeLignes<AffichageJDDFullCan> {
 public:
     // Columns of the fault's own label that every row shows, the count and code before it aside.
     static constexpr int kLibelleVisible = 24;
@@ -28,22 +29,14 @@ public:
     // The display type as its number (0 or 1; any other shows one row per event).
     TFenetreJDDFullCan(TWindow* parent, int type);
 
-    void ajouteDefaut(const AffichageJDDFullCan& ligne);
-    void ajouteDefaut(AffichageJDDFullCan&& ligne);
-    // Room for this many rows in all, before they are added one by one.
-    void reserverLignes(std::size_t n);
-    int nombreLignes() const override { return static_cast<int>(m_lignes.size()); }
-    const AffichageJDDFullCan* ligne(int i) const;
     AffichageJDDFullCan::TypeAffichage typeAffichage() const { return m_type; }
-
-    int numLID() const;
-    int numAbsolu() const;
-    std::string codeDefaut() const;
-    std::string codeUCE() const;
 
 protected:
     std::vector<Colonne> colonnes(int largeurCorps) const override;
     std::vector<std::string> cellules(int ligne) const override;
+    // Each row is measured as it comes.
+    void nouvelleLigne(const AffichageJDDFullCan& ligne) override;
+    void reservation(std::size_t n) override;
 
 private:
     // The widths the widest rows need, kept up to date as rows are added.
@@ -58,7 +51,6 @@ private:
         int libelleUtile = 0;
         int km = 0;
     };
-    void mesurer(const AffichageJDDFullCan& ligne);
     std::string libelleAffiche(const AffichageJDDFullCan& ligne) const;
     int largeurCodeTypes() const;
     int largeurCode() const;
@@ -73,5 +65,4 @@ private:
     mutable bool m_avecNombre = true;
     AffichageJDDFullCan::TypeAffichage m_type;
     bool m_francais; // the language of the dictionaries when the window was made
-    std::vector<AffichageJDDFullCan> m_lignes;
 };

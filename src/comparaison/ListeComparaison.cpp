@@ -24,12 +24,6 @@ namespace {
 
 const char* const kSource = "src\\comparaison";
 
-// Virtual-key codes that a list window reports through GetKey().
-constexpr int kToucheF1 = 112;
-constexpr int kToucheF6 = 117;
-constexpr int kToucheF7 = 118;
-constexpr int kToucheF9 = 120;
-
 std::string phrase(long numero) {
     return CThesauRes(numero, "DIAGPH").GetText();
 }
@@ -175,12 +169,12 @@ ListeComparaison::Etape ListeComparaison::afficher(EtatAutomateJdd::EtatAutomate
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
         switch (fenetre->GetKey()) {
-        case kToucheF1:
+        case VK_F1:
             DebugStream::acqFlux(kSource) << "ListeComparaison::afficher : F1" << std::endl;
             suivante = CHOISIR_FILTRES;
             choisi = true;
             break;
-        case kToucheF6:
+        case VK_F6:
             if (m_lignes.empty())
                 break;
             DebugStream::acqFlux(kSource) << "ListeComparaison::afficher : F6" << std::endl;
@@ -188,12 +182,12 @@ ListeComparaison::Etape ListeComparaison::afficher(EtatAutomateJdd::EtatAutomate
             suivante = CONTEXTE;
             choisi = true;
             break;
-        case kToucheF7:
+        case VK_F7:
             DebugStream::acqFlux(kSource) << "ListeComparaison::afficher : F7" << std::endl;
             fin = EtatAutomateJdd::RETOUR_GENERAL;
             choisi = true;
             break;
-        case kToucheF9:
+        case VK_F9:
             DebugStream::acqFlux(kSource) << "ListeComparaison::afficher : F9" << std::endl;
             fin = EtatAutomateJdd::CHOISIR_PRESENTATION;
             choisi = true;

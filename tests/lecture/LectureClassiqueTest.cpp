@@ -399,6 +399,34 @@ TEST_F(LectureClassique, AContextCutPartWayKeepsWhatWasRead) {
                                         "JddObj::remplirContexte : erreur type va inconnu"}));
 }
 
+TEST_F(LectureClassique, AValueCutInsideItsBytesFailsWithTheMessageOfItsType) {
+    struct Cas {
+        int type;
+        const char* octets; // the whole value
+    };
+    const Cas cas[] = {{1, "0C"}, {2, "B80B"}, {3, "01020304"}, {4, "00004841"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.type);
+        const std::string valeurs = reels({12.5}) + ", {\"type\": " + std::to_string(c.type) +
+                                    ", \"octets\": \"" + c.octets + "\"}";
+        std::vector<std::uint8_t> octets = ecrireJdd(
+            lireDescriptionJdd(journal({enregistrement(0x0B, 1, "apparition", 10, valeurs)})));
+        octets.pop_back(); // the last byte of the second value
+        m_env.ecrire(octets);
+        DebugCapture capture;
+        JddObj jdd(EnvironnementJdd::kTable);
+        EXPECT_FALSE(jdd.remplir());
+        ASSERT_EQ(jdd.listeEvenement().size(), 1u);
+        const ValeursContexte& contexte = *jdd.listeEvenement()[0]->apparition();
+        EXPECT_EQ(contexte.tensionBatterie(), 12.5f);
+        EXPECT_EQ(contexte.donneesSEV(), 0xFF);
+        EXPECT_EQ(
+            echecsDeLecture(capture),
+            std::vector<std::string>{"JddObj::remplirContexte : erreur recuperation va type " +
+                                     std::to_string(c.type)});
+    }
+}
+
 TEST_F(LectureClassique, WithoutATableNameEveryEventKeepsItsDefaults) {
     m_env.ecrire(journal({enregistrement(0x0B, 1, "apparition", 10, reels({12}))}));
     DebugCapture capture;

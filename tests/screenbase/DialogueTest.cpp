@@ -107,9 +107,13 @@ TEST_F(Dialogue, ChaqueToucheOfferteDonneSonCode) {
          "Enter,F3,F4,Esc,3,Esc,4,F1",
          {16, 32, 16, 32, 4},
          4},
-        {"contexte", [](CDlgTele& d) { d.ShowKeys(1, true, true); }, "F1,Enter,F9", {1}, 1},
+        {"contexte",
+         [](CDlgTele& d) { d.ShowKeys(CodesTouches::VALIDATION, true, true); },
+         "F1,Enter,F9",
+         {1},
+         1},
         {"délestage",
-         [](CDlgTele& d) { d.ShowKeys(2, true, true); },
+         [](CDlgTele& d) { d.ShowKeys(CodesTouches::FERMETURE, true, true); },
          "Enter,F1,F9,Esc,9",
          {2, 2},
          2},
@@ -135,7 +139,7 @@ TEST_F(Dialogue, LaBarreNeMontreQueLesTouchesOffertes) {
     d.SetF1Key(true, std::string("Filtrer"), true);
     d.SetF3Key(true, std::string("+"), true);
     d.SetF4Key(true, std::string("-"), false);
-    d.ShowKeys(2, true, true);
+    d.ShowKeys(CodesTouches::FERMETURE, true, true);
     d.ExecuteDialog(false);
     boucleDialogue(d);
     EXPECT_EQ(ligne(ecrans()[0], 23),
@@ -320,7 +324,7 @@ TEST_F(Dialogue, ActiveMessageNeTraiteQuUneToucheParAppel) {
 TEST_F(Dialogue, UnDialogueModalRendLaToucheQuiLeFerme) {
     demarrer("Down,F9");
     CDlgTele d(true, &parent);
-    d.ShowKeys(2, true, true);
+    d.ShowKeys(CodesTouches::FERMETURE, true, true);
     for (const char* marque : {"X", " ", "X"})
         d.AddSetDoubleLabel(1, "Niveau", marque, 15, 15, 2, 2, TSize(0, 0), TSize(0, 0), "",
                             TColor::Black, TColor::Black, TColor::White, TColor::White,

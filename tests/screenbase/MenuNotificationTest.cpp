@@ -80,8 +80,8 @@ TEST_F(MenuNotification, UneToucheDuJeuDonneSonCodeDansLeMenu) {
 
 int notifier(TWindow* parent, const std::string& message, Key& touche) {
     SetOfKey touches;
-    touches.Add(128);
-    touches.Add(64);
+    touches.Add(CodesTouches::F9);
+    touches.Add(CodesTouches::F7);
     return AfficheNotification(parent, "Z1", "Z2", "Z3", "Z4", message, touches, 0, touche,
                                GetDicoMapPhrase(346, "DIAGPH"), 2, true);
 }

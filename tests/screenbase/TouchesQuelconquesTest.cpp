@@ -68,7 +68,7 @@ TEST_P(TouchesQuelconques, AucunEcranNeTombe) {
         while (!SessionTerminal::instance().finie()) {
             d.ResetKeys();
             d.ActiveMessage();
-            if (d.GetSelectedKey() == 16) {
+            if (d.GetSelectedKey() == CodesTouches::F3) {
                 // What the mileage screen does with F3: step the digit at the caret.
                 CTeleCtrl* item = d.GetItemAt(CDlgTele::LIGNE_COURANTE);
                 ASSERT_NE(item, nullptr);
