@@ -7,7 +7,8 @@
 #include <debugout/DebugStream.h>
 #include <faultdb/FDB_JDD.h>
 #include <owl/TFile.h>
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <sqlkit/PorteeLecture.h>
 #include <utilkit/CheminLocal.h>
@@ -488,7 +489,6 @@ void JddObj::noterEchecLecture(std::size_t taille, std::size_t position, std::si
 }
 
 std::string JddObj::texteEchec() const {
-    auto texte = [](long numero) { return CThesauRes(numero, "DIAGPH").GetText(); };
     auto remplacer = [](std::string phrase, std::initializer_list<std::string> valeurs) {
         std::size_t depuis = 0;
         for (const std::string& v : valeurs) {
@@ -505,32 +505,33 @@ std::string JddObj::texteEchec() const {
     case ECHEC_AUCUN:
         return {};
     case ECHEC_FICHIER_ABSENT:
-        raison = texte(91071);
+        raison = textePhrase(phrases::ECHEC_ABSENT);
         break;
     case ECHEC_PAS_UN_FICHIER:
-        raison = texte(91072);
+        raison = textePhrase(phrases::ECHEC_PAS_UN_FICHIER);
         break;
     case ECHEC_ILLISIBLE:
-        raison = texte(91073);
+        raison = textePhrase(phrases::ECHEC_ILLISIBLE);
         break;
     case ECHEC_FICHIER_VIDE:
-        raison = texte(91074);
+        raison = textePhrase(phrases::ECHEC_VIDE);
         break;
     case ECHEC_COUPE:
-        raison = remplacer(texte(91075), {std::to_string(m_octetEchec)});
+        raison = remplacer(textePhrase(phrases::ECHEC_COUPE), {std::to_string(m_octetEchec)});
         break;
     case ECHEC_NOMBRE_TROP_GRAND:
-        raison =
-            remplacer(texte(91076), {std::to_string(m_nombreAnnonce), std::to_string(m_nombreLu)});
+        raison = remplacer(textePhrase(phrases::ECHEC_NOMBRE),
+                           {std::to_string(m_nombreAnnonce), std::to_string(m_nombreLu)});
         break;
     case ECHEC_TYPE_INCONNU:
-        raison = remplacer(texte(91077), {std::to_string(m_octetEchec)});
+        raison =
+            remplacer(textePhrase(phrases::ECHEC_TYPE_INCONNU), {std::to_string(m_octetEchec)});
         break;
     case ECHEC_AUCUN_EVENEMENT:
-        raison = texte(91078);
+        raison = textePhrase(phrases::ECHEC_AUCUN_EVENEMENT);
         break;
     case ECHEC_BASE:
-        raison = texte(91079);
+        raison = textePhrase(phrases::ECHEC_BASES);
         break;
     }
     return m_cheminJdd + ": " + raison;

@@ -13,6 +13,8 @@
 #include <notifkit/Notification.h>
 #include <owl/TApplication.h>
 #include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/CodesTouches.h>
 #include <screenbase/DoDlgMenu.h>
 #include <screenbase/SetOfKey.h>
@@ -68,7 +70,7 @@ EtatAutomateJdd::EtatAutomate EtatInitialiser::activer(DonneesAutomateJdd& donne
     if (!charge) {
         suivant = NOTIFIER;
         // Under the message, the file and what the reader met in it.
-        std::string message = CThesauRes(8388, "DIAGPH").GetText();
+        std::string message = textePhrase(phrases::JOURNAL_VIDE);
         if (journal != nullptr)
             if (const std::string raison = journal->texteEchec(); !raison.empty())
                 message += "\n" + raison;
@@ -137,10 +139,11 @@ EtatAutomateJdd::EtatAutomate EtatChoisirPresentation::activer(DonneesAutomateJd
     if (comparaison && etatPrecedent == INITIALISER)
         EntreeComparaison::charger(donnees);
 
-    CThesauRes titre(3759, "DIAGPH");
-    CThesauRes lignes[3] = {CThesauRes(fullCAN ? 21115 : 15457, "DIAGPH"),
-                            CThesauRes(15458, "DIAGPH"),
-                            comparaison ? EntreeComparaison::ligneMenu() : CThesauRes()};
+    CThesauRes titre(phrases::CHOISIR_PRESENTATION, phrases::DIAGPH);
+    CThesauRes lignes[3] = {
+        CThesauRes(fullCAN ? phrases::MENU_ANTI_CHRONO : phrases::MENU_CHRONO, phrases::DIAGPH),
+        CThesauRes(phrases::MENU_QUANTITE, phrases::DIAGPH),
+        comparaison ? EntreeComparaison::ligneMenu() : CThesauRes()};
     int ligne = 0;
     int touche = 0;
     do {

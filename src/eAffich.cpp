@@ -17,7 +17,8 @@
 #include <logscreens/TFenetreJDD.h>
 #include <logscreens/TFenetreJDDFullCan.h>
 #include <phrasebook/CSentenceExpander.h>
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/DisplayText.h>
 #include <win/Win.h>
 
@@ -36,18 +37,6 @@
 namespace {
 
 const char* const SOURCE = "src\\eAffich";
-
-const char* const DICO = "DIAGPH";
-constexpr long PHRASE_TITRE_CHRONO = 8392;
-constexpr long PHRASE_TITRE_ANTI_CHRONO = 21115;
-constexpr long PHRASE_TITRE_QUANTITE = 15459;
-constexpr long PHRASE_DEFAUT = 21116;
-constexpr long PHRASE_NOMBRE = 32163;
-constexpr long PHRASE_LISTE_VIDE = 23346;
-
-std::string textePhrase(long numero) {
-    return CThesauRes(numero, DICO).GetText();
-}
 
 // The screens show the fault and unit types as 1 or 2.
 int typeAffiche(int valeur) {
@@ -242,7 +231,7 @@ void remplirLigneFullCan(AffichageJDDFullCan& ligne, const Evenement& e) {
 
 // The end of a FullCAN row's label in both FullCAN lists: the fault, its code and its label.
 void ajouterLibelleFullCan(CSentenceExpander& expandeur, const Evenement& e) {
-    expandeur.concatCode(PHRASE_DEFAUT, DICO);
+    expandeur.concatCode(phrases::DEFAUT, phrases::DIAGPH);
     expandeur.concatFreeText(" (");
     expandeur.concatFreeText(e.vueCodeDefaut().c_str());
     expandeur.concatFreeText(") : ");
@@ -368,7 +357,7 @@ EtatAutomateJdd::EtatAutomate EtatAfficherChrono::activer(DonneesAutomateJdd& do
 
     auto fenetre = std::make_unique<TFenetreJDD>(donnees.fenetreMere());
     preparerFenetreClassique(*fenetre, donnees);
-    fenetre->titre(textePhrase(PHRASE_TITRE_CHRONO));
+    fenetre->titre(textePhrase(phrases::TITRE_CHRONO));
     fenetre->afficheKm(true);
     ajouterLignes(*fenetre, evenements);
 
@@ -467,7 +456,7 @@ EtatAutomateJdd::EtatAutomate EtatAfficherAntiChrono::activer(DonneesAutomateJdd
     auto fenetre = std::make_unique<TFenetreJDDFullCan>(donnees.fenetreMere(),
                                                         AffichageJDDFullCan::AFFICHAGE_EVENEMENTS);
     preparerFenetre(*fenetre, donnees);
-    fenetre->titre(textePhrase(PHRASE_TITRE_ANTI_CHRONO));
+    fenetre->titre(textePhrase(phrases::MENU_ANTI_CHRONO));
     ajouterLignes(*fenetre, evenements);
 
     return executerListe(
@@ -555,7 +544,7 @@ EtatAutomateJdd::EtatAutomate EtatAfficherQtt::activer(DonneesAutomateJdd& donne
 
     auto fenetre = std::make_unique<TFenetreJDD>(donnees.fenetreMere());
     preparerFenetreClassique(*fenetre, donnees);
-    fenetre->titre(textePhrase(PHRASE_TITRE_QUANTITE));
+    fenetre->titre(textePhrase(phrases::TITRE_QUANTITE));
     fenetre->afficheKm(false);
 
     TableauTriQuantite lignes;
@@ -608,13 +597,13 @@ EtatAutomateJdd::EtatAutomate EtatAfficherQttFullCan::activer(DonneesAutomateJdd
     auto fenetre = std::make_unique<TFenetreJDDFullCan>(donnees.fenetreMere(),
                                                         AffichageJDDFullCan::AFFICHAGE_QUANTITE);
     preparerFenetre(*fenetre, donnees);
-    fenetre->titre(textePhrase(PHRASE_TITRE_QUANTITE));
+    fenetre->titre(textePhrase(phrases::TITRE_QUANTITE));
     fenetre->afficheKm(false);
 
     TableauTriQuantite lignes;
     EtatAfficherQtt::triParOccurence(lignes, evenements);
     if (lignes.empty()) {
-        donnees.phraseNotification(textePhrase(PHRASE_LISTE_VIDE));
+        donnees.phraseNotification(textePhrase(phrases::LISTE_VIDE));
         return NOTIFIER;
     }
     ajouterLignes(*fenetre, lignes);
@@ -638,7 +627,7 @@ void EtatAfficherQttFullCan::ajouterLignes(TFenetreJDDFullCan& p_fenetre,
         remplirLigneFullCan(ligne, *e);
         std::snprintf(nombre, sizeof nombre, "%u", t.occurences());
         expandeur.clearText();
-        expandeur.concatCode(PHRASE_NOMBRE, DICO);
+        expandeur.concatCode(phrases::NOMBRE, phrases::DIAGPH);
         expandeur.concatFreeText(" (");
         expandeur.concatFreeText(nombre);
         expandeur.concatFreeText(") : ");

@@ -99,7 +99,7 @@ std::string formaterReel(float v) {
 std::string texteIntervalle(const std::string& debut, const std::string& fin) {
     CSentenceExpander expander;
     expander.clearText();
-    expander.concatCode(phrases::TENSION_BASSE_THESAU, "THESAU");
+    expander.concatCode(phrases::TENSION_BASSE_THESAU, phrases::THESAU);
     expander.replaceStar(debut.c_str());
     expander.replaceStar(fin.c_str());
     return expander.getText();
@@ -461,7 +461,7 @@ bool EtatRechercherSignificativite::contexteMinMax(const TableauEvenements& occu
     if (kmVu) {
         expander.concatFreeText(
             texteIntervalle(std::to_string(kmMin), std::to_string(kmMax)).c_str());
-        expander.concatCode(phrases::UNITE_KM_CTX, "DIAGPH");
+        expander.concatCode(phrases::UNITE_KM_CTX, phrases::DIAGPH);
     } else {
         expander.concatFreeText(texteIndisponible().c_str());
     }

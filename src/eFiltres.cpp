@@ -21,6 +21,7 @@
 #include <owl/TSize.h>
 #include <phrasebook/CThesauRes.h>
 #include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/CDlgTele.h>
 #include <screenbase/CTeleCtrl.h>
 #include <screenbase/CodesTouches.h>
@@ -36,17 +37,12 @@
 namespace {
 
 const char* const kSource = "src\\eFiltres";
-const char* const kDico = "DIAGPH";
 
 // The screens' font sizes, title format and alignments, passed through unchanged.
 constexpr int kTaillePolice = 15;
 constexpr int kFormatTitre = 18;
 constexpr int kAlignement = 2;
 constexpr int kLargeurKm = 7;
-
-std::string texte(long phrase) {
-    return CThesauRes(phrase, kDico).GetText();
-}
 
 void entetes(CDlgTele& dialogue, const DonneesAutomateJdd& donnees) {
     dialogue.SetHeaderAllText(donnees.zoneCtx1(), donnees.zoneCtx2(), donnees.zoneCtx3(),
@@ -68,11 +64,11 @@ int ajouterDoubleLibelle(CDlgTele& dialogue, const std::string& gauche, const st
 void preparerEcranFiltre(CDlgTele& dialogue, const DonneesAutomateJdd& donnees,
                          const FiltreJdd& filtre, long phraseAide) {
     entetes(dialogue, donnees);
-    dialogue.SetF1Key(true, CThesauRes(15439, kDico), true);
+    dialogue.SetF1Key(true, CThesauRes(phrases::TOUCHE_FILTRER, phrases::DIAGPH), true);
     dialogue.SetTitleText(CThesauRes(filtre.getLibelle()), true);
     dialogue.SetTitleFontSize(kTaillePolice);
     dialogue.SetTitleFormat(kFormatTitre);
-    dialogue.SetHelpText(CThesauRes(phraseAide, kDico));
+    dialogue.SetHelpText(CThesauRes(phraseAide, phrases::DIAGPH));
     dialogue.SetHelpFontSize(kTaillePolice);
 }
 
@@ -121,12 +117,12 @@ struct LigneOfferte {
     unsigned int groupes; // 0: always offered
 };
 constexpr LigneOfferte kLignesContexte[] = {
-    {3126, TENSION_BATTERIE, 0},
-    {8437, DONNEES_SEV, 0},
-    {5743, TEMP_EXTERIEUR, kGroupeA | kGroupeC | kGroupeD},
-    {5424, REGIME, kGroupeB | kGroupeD | kGroupeF},
-    {6066, TEMP_EAU, kGroupeA | kGroupeE | kGroupeF},
-    {5423, VITESSE_VEHICULE, kGroupeB | kGroupeC | kGroupeE},
+    {phrases::TENSION_BATTERIE, TENSION_BATTERIE, 0},
+    {phrases::ETAT_SEV, DONNEES_SEV, 0},
+    {phrases::TEMP_EXTERIEUR, TEMP_EXTERIEUR, kGroupeA | kGroupeC | kGroupeD},
+    {phrases::REGIME, REGIME, kGroupeB | kGroupeD | kGroupeF},
+    {phrases::TEMP_EAU, TEMP_EAU, kGroupeA | kGroupeE | kGroupeF},
+    {phrases::VITESSE_VEHICULE, VITESSE_VEHICULE, kGroupeB | kGroupeC | kGroupeE},
 };
 
 constexpr unsigned int kTousSelectionnables = ~0u;
@@ -152,18 +148,18 @@ EtatAutomateChoixFlt::EtatAutomate EtatSelectionFiltres::activer(DonneesAutomate
     CDlgTele dialogue(true, donnees.fenetreMere());
 
     entetes(dialogue, donnees);
-    dialogue.SetHelpText(CThesauRes(15438, kDico));
+    dialogue.SetHelpText(CThesauRes(phrases::AIDE_BASCULER_LIGNE, phrases::DIAGPH));
     dialogue.SetHelpFontSize(kTaillePolice);
     dialogue.SetValidKey(true, true);
     dialogue.SetPrintKey(true, true);
-    dialogue.SetF1Key(true, CThesauRes(15439, kDico), true);
-    dialogue.SetTitleText(CThesauRes(15437, kDico), true);
+    dialogue.SetF1Key(true, CThesauRes(phrases::TOUCHE_FILTRER, phrases::DIAGPH), true);
+    dialogue.SetTitleText(CThesauRes(phrases::SELECTION_FILTRES, phrases::DIAGPH), true);
     dialogue.SetTitleFontSize(kTaillePolice);
     dialogue.SetTitleFormat(kFormatTitre);
 
     // Line i shows filter i: the context filter does not exist on a FullCAN log.
     const unsigned int nbFiltres = donnees.isFullCAN() ? 1 : 2;
-    const std::string aide = texte(15438);
+    const std::string aide = textePhrase(phrases::AIDE_BASCULER_LIGNE);
     bool lignesCreees = true;
     for (unsigned int i = 0; i < nbFiltres && lignesCreees; ++i) {
         const FiltreJdd* filtre = donnees.getFiltre(i);
@@ -217,7 +213,7 @@ EtatNotifierChoixFlt::EtatNotifierChoixFlt() : EtatAutomateChoixFlt(CHOIX_NOTIFI
 
 EtatAutomateChoixFlt::EtatAutomate EtatNotifierChoixFlt::activer(DonneesAutomateJdd& donnees,
                                                                  EtatAutomate etatPrecedent) {
-    const char* titrePhrase = GetDicoMapPhrase(346, kDico);
+    const char* titrePhrase = GetDicoMapPhrase(phrases::INFORMATION, phrases::DIAGPH);
     const std::string titre = titrePhrase != nullptr ? titrePhrase : "";
 
     std::string message = donnees.phraseNotification();
@@ -264,17 +260,17 @@ EtatAutomateChoixFlt::EtatAutomate EtatFiltreCtx::activer(DonneesAutomateJdd& do
     if (filtreCtx == nullptr)
         return CHOIX_SELECTION;
 
-    preparerEcranFiltre(dialogue, donnees, *filtreCtx, 15438);
+    preparerEcranFiltre(dialogue, donnees, *filtreCtx, phrases::AIDE_BASCULER_LIGNE);
     dialogue.ShowKeys(CodesTouches::VALIDATION, true, true);
 
     const std::vector<Ligne> lignes = lignesOffertes(donnees.journalDftCom()->getGroupesPresents());
     for (std::size_t i = 0; i < lignes.size() && i < kNbLignes; ++i)
         m_lignes[i] = lignes[i].contexte;
 
-    const std::string aide = texte(9041);
+    const std::string aide = textePhrase(phrases::AIDE_FILTRE_CONTEXTE);
     bool lignesCreees = true;
     for (std::size_t i = 0; i < lignes.size() && lignesCreees; ++i) {
-        lignesCreees = ajouterDoubleLibelle(dialogue, texte(lignes[i].phrase),
+        lignesCreees = ajouterDoubleLibelle(dialogue, textePhrase(lignes[i].phrase),
                                             filtreCtx->libelleContexte(lignes[i].contexte), 200,
                                             aide, true, true) == 1;
     }
@@ -395,18 +391,19 @@ EtatAutomateChoixFlt::EtatAutomate EtatFiltreKm::activer(DonneesAutomateJdd& don
     if (filtreKm->criteresVides())
         filtreKm->criteres(0, static_cast<unsigned int>(kmTotal));
 
-    preparerEcranFiltre(dialogue, donnees, *filtreKm, 15443);
+    preparerEcranFiltre(dialogue, donnees, *filtreKm, phrases::AIDE_FILTRE_KM);
     dialogue.SetF3Key(true, CThesauRes(std::string("+")), true);
     dialogue.SetF4Key(true, CThesauRes(std::string("-")), true);
     dialogue.SetPrintKey(true, true);
 
-    bool lignesCreees = ajouterDoubleLibelle(dialogue, texte(8393), std::to_string(kmTotal), 200,
-                                             texte(15443), false, false) == 1;
+    bool lignesCreees =
+        ajouterDoubleLibelle(dialogue, textePhrase(phrases::KM_TOTAL), std::to_string(kmTotal), 200,
+                             textePhrase(phrases::AIDE_FILTRE_KM), false, false) == 1;
     lignesCreees = lignesCreees &&
-                   dialogue.AddEditLine(texte(15441), kLargeurKm,
+                   dialogue.AddEditLine(textePhrase(phrases::KM_MINIMUM), kLargeurKm,
                                         std::to_string(filtreKm->criteres().kmMin()), false) == 1;
     lignesCreees = lignesCreees &&
-                   dialogue.AddEditLine(texte(15442), kLargeurKm,
+                   dialogue.AddEditLine(textePhrase(phrases::KM_MAXIMUM), kLargeurKm,
                                         std::to_string(filtreKm->criteres().kmMax()), false) == 1;
     if (!lignesCreees) {
         DebugStream::acqFlux()
@@ -420,7 +417,7 @@ EtatAutomateChoixFlt::EtatAutomate EtatFiltreKm::activer(DonneesAutomateJdd& don
         case CodesTouches::F1:
             if (validerKm(dialogue, *filtreKm, kmTotal))
                 return CHOIX_SELECTION;
-            donnees.phraseNotification(texte(15532));
+            donnees.phraseNotification(textePhrase(phrases::PLAGE_KM_INCOHERENTE));
             return CHOIX_NOTIFIER;
         case CodesTouches::F3:
             modifierChiffre(dialogue, true);

@@ -4,6 +4,7 @@
 #include <helvo/DonneesAutomateJdd.h>
 #include <notifkit/AfficheNotification.h>
 #include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/CodesTouches.h>
 #include <screenbase/Key.h>
 #include <screenbase/SetOfKey.h>
@@ -47,7 +48,7 @@ EtatNotifier::EtatNotifier() : EtatAutomateJdd(NOTIFIER) {}
 
 EtatAutomateJdd::EtatAutomate EtatNotifier::activer(DonneesAutomateJdd& donnees,
                                                     EtatAutomate etatPrecedent) {
-    std::string titre = GetDicoMapPhrase(346, "DIAGPH");
+    std::string titre = GetDicoMapPhrase(phrases::INFORMATION, phrases::DIAGPH);
     std::string message = donnees.phraseNotification();
     if (message.empty()) {
         message = "#Libellé de l'erreur ou de l'avertissement inconnu";

@@ -1,6 +1,7 @@
 #include <logscreens/FenetreListeJDD.h>
 
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <term/Utf8.h>
 
 FenetreListeJDD::FenetreListeJDD(TWindow* parent) : C_RTWndBase(parent) {}
@@ -33,10 +34,6 @@ void FenetreListeJDD::lignesAjoutees() {
     invalider();
 }
 
-std::string FenetreListeJDD::mot(long numero) {
-    return CThesauRes(numero, "DIAGPH").GetText();
-}
-
 std::string FenetreListeJDD::nombre(unsigned long valeur) {
     return std::to_string(valeur);
 }
@@ -48,16 +45,19 @@ std::string FenetreListeJDD::kilometrage(unsigned long km, bool present) {
 
 std::vector<C_RTWndBase::ToucheFenetre> FenetreListeJDD::touchesFenetre() const {
     if (m_chronogramme)
-        return {{VK_F1, mot(91005)},
-                {VK_F6, mot(91006)},
-                {VK_F7, mot(91003)},
-                {VK_F8, mot(95100)},
-                {VK_F9, mot(91008)}};
-    return {{VK_F1, mot(91005)}, {VK_F6, mot(91006)}, {VK_F7, mot(91003)}, {VK_F9, mot(91008)}};
+        return {{VK_F1, textePhrase(phrases::TOUCHE_FILTRES)},
+                {VK_F6, textePhrase(phrases::TOUCHE_DETAIL)},
+                {VK_F7, textePhrase(phrases::TOUCHE_QUITTER)},
+                {VK_F8, textePhrase(phrases::CHRONOGRAMME)},
+                {VK_F9, textePhrase(phrases::TOUCHE_MENU)}};
+    return {{VK_F1, textePhrase(phrases::TOUCHE_FILTRES)},
+            {VK_F6, textePhrase(phrases::TOUCHE_DETAIL)},
+            {VK_F7, textePhrase(phrases::TOUCHE_QUITTER)},
+            {VK_F9, textePhrase(phrases::TOUCHE_MENU)}};
 }
 
 std::vector<EcranCadre::EntreeBarre> FenetreListeJDD::touchesSansBarre() const {
-    return {touchesDeplacement(91063)};
+    return {touchesDeplacement(phrases::DEPLACER_SELECTION)};
 }
 
 int FenetreListeJDD::lignesVisibles() const {
@@ -101,13 +101,15 @@ void FenetreListeJDD::dessinerCorps(Peintre& corps) {
     int x = 1;
     if (m_kmDonne)
         x = corps.texte(0, x,
-                        mot(91018) + " " +
+                        textePhrase(phrases::KM_COURANT) + " " +
                             (m_kmCourant == kKmNonReleve
-                                 ? mot(8874)
-                                 : nombre(m_kmCourant) + " " + mot(91043))) +
+                                 ? textePhrase(phrases::INDISPONIBLE)
+                                 : nombre(m_kmCourant) + " " + textePhrase(phrases::UNITE_KM))) +
             4;
     if (m_pleinDonne)
-        corps.texte(0, x, mot(91019) + " " + (m_plein ? mot(91020) : mot(91021)),
+        corps.texte(0, x,
+                    textePhrase(phrases::JOURNAL_PLEIN) + " " +
+                        (m_plein ? textePhrase(phrases::OUI) : textePhrase(phrases::NON)),
                     m_plein ? StyleCellule::avec(StyleCellule::GRAS) : StyleCellule{});
 
     // Columns: fixed widths, the flexible one takes the rest.
@@ -128,7 +130,7 @@ void FenetreListeJDD::dessinerCorps(Peintre& corps) {
     }
 
     if (n == 0) {
-        corps.champ(3, 0, corps.largeur(), mot(91033), {}, 0);
+        corps.champ(3, 0, corps.largeur(), textePhrase(phrases::RIEN_A_AFFICHER), {}, 0);
         return;
     }
     const int premiere = m_modele.premiereVisible();
@@ -155,7 +157,7 @@ void FenetreListeJDD::dessinerCorps(Peintre& corps) {
             x += largeurs[c] + 1;
         }
     }
-    std::string position = utf8::sansControles(mot(91032));
+    std::string position = utf8::sansControles(textePhrase(phrases::LIGNE_SUR));
     for (const std::string& v : {std::to_string(m_modele.selection() + 1), std::to_string(n)}) {
         std::size_t p = position.find('*');
         if (p != std::string::npos)

@@ -47,8 +47,6 @@ protected:
     bool toucheInterne(WPARAM vk) override;
     void dessinerCorps(Peintre& corps) override;
 
-    // Dictionary words of the lists.
-    static std::string mot(long numero);
     static std::string nombre(unsigned long valeur);
     // The mileage of a cell, or a dash when there is none or it was not captured.
     static std::string kilometrage(unsigned long km, bool present);

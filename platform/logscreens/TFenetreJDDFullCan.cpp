@@ -1,4 +1,6 @@
 #include <logscreens/TFenetreJDDFullCan.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 
 #include <screenbase/DisplayText.h>
 #include <screenbase/TexteEcran.h>
@@ -106,33 +108,40 @@ void TFenetreJDDFullCan::nouvelleLigne(const AffichageJDDFullCan& l) {
 }
 
 int TFenetreJDDFullCan::largeurCode() const {
-    return std::max(m_largeurs.code, utf8::largeurTexte(mot(91022)));
+    return std::max(m_largeurs.code, utf8::largeurTexte(textePhrase(phrases::COL_CODE)));
 }
 
 int TFenetreJDDFullCan::largeurCodeTypes() const {
     // The code, a blank and the two types ("2/1").
-    return std::max(largeurCode() + 4, largeurCode() + 1 + utf8::largeurTexte(mot(91027)));
+    return std::max(largeurCode() + 4,
+                    largeurCode() + 1 + utf8::largeurTexte(textePhrase(phrases::COL_TYPES)));
 }
 
 std::vector<FenetreListeJDD::Colonne> TFenetreJDDFullCan::colonnes(int largeurCorps) const {
     const bool quantite = m_type == AffichageJDDFullCan::AFFICHAGE_QUANTITE;
     const bool km = !quantite && afficheKm();
-    auto largeur = [](long phrase) { return utf8::largeurTexte(mot(phrase)); };
+    auto largeur = [](long phrase) { return utf8::largeurTexte(textePhrase(phrase)); };
 
-    const Colonne nombreCol{mot(91014), std::max(largeur(91014), m_largeurs.nombre), 1};
-    const Colonne code{utf8::ajuster(mot(91022), largeurCode()) + " " + mot(91027),
+    const Colonne nombreCol{textePhrase(phrases::COL_QUANTITE),
+                            std::max(largeur(phrases::COL_QUANTITE), m_largeurs.nombre), 1};
+    const Colonne code{utf8::ajuster(textePhrase(phrases::COL_CODE), largeurCode()) + " " +
+                           textePhrase(phrases::COL_TYPES),
                        largeurCodeTypes(), -1};
     std::vector<Colonne> apres;
     if (!quantite)
         apres.push_back(
-            {mot(91024), std::max({largeur(91024), largeur(91025), largeur(91026)}), -1});
+            {textePhrase(phrases::COL_EVENEMENT),
+             std::max({largeur(phrases::COL_EVENEMENT), largeur(phrases::COL_APPARITION),
+                       largeur(phrases::COL_DISPARITION)}),
+             -1});
     if (km)
-        apres.push_back({mot(91031), std::max({largeur(91031), m_largeurs.km, 1}), 1});
+        apres.push_back({textePhrase(phrases::COL_KM),
+                         std::max({largeur(phrases::COL_KM), m_largeurs.km, 1}), 1});
 
     // The label needs the room of what leads it and kLibelleVisible columns of the fault's own
     // label, plus one for the ellipsis of a label cut short.
     const int libelleMin = std::max(8, m_largeurs.libelleUtile);
-    const int uniteMin = std::max(m_largeurs.codeUCE, largeur(91028));
+    const int uniteMin = std::max(m_largeurs.codeUCE, largeur(phrases::COL_TYPE_UNITE));
     // The selection mark, then the columns with a blank between two.
     int autres = 2 + code.largeur + 1 + uniteMin + 1;
     for (const Colonne& c : apres)
@@ -144,7 +153,8 @@ std::vector<FenetreListeJDD::Colonne> TFenetreJDDFullCan::colonnes(int largeurCo
     // The unit's name only where the whole of it has room once the label has its own.
     const bool avecNoms = m_largeurs.unite > m_largeurs.codeUCE + 1;
     const int uniteVoulue =
-        avecNoms ? std::max({uniteMin, largeur(91023), std::min(m_largeurs.unite, 40)}) : uniteMin;
+        avecNoms ? std::max({uniteMin, largeur(phrases::COL_UNITE), std::min(m_largeurs.unite, 40)})
+                 : uniteMin;
     const bool nomUnite =
         avecNoms && largeurCorps - autres - (uniteVoulue - uniteMin) >= libelleMin;
     const int unite = nomUnite ? uniteVoulue : uniteMin;
@@ -155,8 +165,9 @@ std::vector<FenetreListeJDD::Colonne> TFenetreJDDFullCan::colonnes(int largeurCo
     if (m_avecNombre)
         c.push_back(nombreCol);
     c.push_back(code);
-    c.push_back({nomUnite ? mot(91023) : mot(91028), unite, -1});
-    c.push_back({mot(91013), libelle, -1});
+    c.push_back({nomUnite ? textePhrase(phrases::COL_UNITE) : textePhrase(phrases::COL_TYPE_UNITE),
+                 unite, -1});
+    c.push_back({textePhrase(phrases::COL_LIBELLE), libelle, -1});
     for (Colonne& a : apres)
         c.push_back(std::move(a));
     return c;
@@ -178,7 +189,8 @@ std::vector<std::string> TFenetreJDDFullCan::cellules(int i) const {
     v.push_back(unite);
     v.push_back(libelleAffiche(l));
     if (!quantite)
-        v.push_back(l.typeEvenement() == 1 ? mot(91025) : mot(91026));
+        v.push_back(l.typeEvenement() == 1 ? textePhrase(phrases::COL_APPARITION)
+                                           : textePhrase(phrases::COL_DISPARITION));
     if (!quantite && afficheKm())
         v.push_back(
             kilometrage(l.kmDefaut(), l.kmDefaut() != AffichageJDDFullCan::kKmIndisponible));

@@ -13,7 +13,8 @@
 #include <helvo/DonneesAutomateJdd.h>
 #include <helvo/LectureJdd.h>
 #include <logscreens/TFenetreComparaison.h>
-#include <phrasebook/CThesauRes.h>
+#include <phrasebook/PhraseBook.h>
+#include <phrasebook/Phrases.h>
 #include <screenbase/DisplayText.h>
 #include <win/Win.h>
 
@@ -23,10 +24,6 @@
 namespace {
 
 const char* const kSource = "src\\comparaison";
-
-std::string phrase(long numero) {
-    return CThesauRes(numero, "DIAGPH").GetText();
-}
 
 std::string remplacerEtoiles(std::string texte, std::initializer_list<std::string> valeurs) {
     std::size_t depuis = 0;
@@ -139,7 +136,7 @@ ListeComparaison::Etape ListeComparaison::afficher(EtatAutomateJdd::EtatAutomate
     std::vector<AffichageComparaison> lignes;
     lignes.reserve(m_lignes.size());
     for (const ComparaisonJdd::Ligne* l : m_lignes)
-        lignes.push_back({phrase(ComparaisonJdd::phraseClasse(l->classe)),
+        lignes.push_back({textePhrase(ComparaisonJdd::phraseClasse(l->classe)),
                           ComparaisonJdd::codeAffiche(*l->evenement, fullCAN),
                           GetDisplayText(l->evenement->vueLibelleDefaut()),
                           l->precedente.nbEvenements, l->courante.nbEvenements,
@@ -150,13 +147,13 @@ ListeComparaison::Etape ListeComparaison::afficher(EtatAutomateJdd::EtatAutomate
     fenetre->InitZoneClient();
     fenetre->SetHeaderAllText(m_donnees.zoneCtx1(), m_donnees.zoneCtx2(), m_donnees.zoneCtx3(),
                               m_donnees.zoneCtx4());
-    fenetre->titre(phrase(93002));
+    fenetre->titre(textePhrase(phrases::CHANGEMENTS));
     fenetre->kmCourant(m_donnees.kmTotal());
     fenetre->journalPlein(m_donnees.jddPlein());
     if (m_comparaison->compteurRecule())
-        fenetre->avertissement(
-            remplacerEtoiles(phrase(93003), {std::to_string(m_comparaison->kmCourant()),
-                                             std::to_string(m_comparaison->kmPrecedent())}));
+        fenetre->avertissement(remplacerEtoiles(textePhrase(phrases::RECUL_KM),
+                                                {std::to_string(m_comparaison->kmCourant()),
+                                                 std::to_string(m_comparaison->kmPrecedent())}));
     fenetre->lignes(std::move(lignes));
     fenetre->Create();
     fenetre->selection(m_selection);

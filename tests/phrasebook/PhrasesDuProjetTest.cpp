@@ -153,4 +153,22 @@ TEST(PhrasesDuProjet, ChaquePhraseNommeeExisteDansChaqueLangue) {
     EXPECT_GT(noms, 100);
 }
 
+// The code names the phrases it shows: a number written in a call that reads a phrase would
+// escape the check above.
+TEST(PhrasesDuProjet, LeCodeNommeSesPhrases) {
+    const std::regex appel(R"((textePhrase|CThesauRes|GetDicoMapPhrase|concatCode)\(\s*[0-9])");
+    for (const char* dossier : {"src", "platform", "apps"}) {
+        for (const auto& e : fs::recursive_directory_iterator(kSources / dossier)) {
+            auto ext = e.path().extension();
+            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+                continue;
+            std::ifstream f(e.path());
+            std::string ligne;
+            for (int n = 1; std::getline(f, ligne); ++n)
+                EXPECT_FALSE(std::regex_search(ligne, appel))
+                    << fs::relative(e.path(), kSources).string() << ":" << n << ": " << ligne;
+        }
+    }
+}
+
 } // namespace

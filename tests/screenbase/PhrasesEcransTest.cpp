@@ -9,6 +9,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,18 +17,20 @@ namespace {
 
 TEST(PhrasesEcrans, ChaqueNumeroDesEcransExisteEnFrancaisEtEnAnglais) {
     const fs::path sources = fs::path(HELVO_SOURCE_DIR) / "platform";
-    // The screens' own phrases: numbers 91000 to 91099, wherever the sources name them.
+    // The screens' own phrases: numbers 91000 to 91099, wherever the sources name them (most by
+    // their names in phrasebook/Phrases.h).
     std::regex numero(R"(\b(910[0-9][0-9])\b)");
     std::set<long> cites;
-    for (const char* dossier : {"screenbase", "logscreens", "notifkit"}) {
-        for (const auto& e : fs::directory_iterator(sources / dossier)) {
-            std::ifstream f(e.path());
-            std::string ligne;
-            while (std::getline(f, ligne))
-                for (std::sregex_iterator it(ligne.begin(), ligne.end(), numero), fin; it != fin;
-                     ++it)
-                    cites.insert(std::stol((*it)[1]));
-        }
+    std::vector<fs::path> fichiers = {sources / "phrasebook" / "Phrases.h"};
+    for (const char* dossier : {"screenbase", "logscreens", "notifkit"})
+        for (const auto& e : fs::directory_iterator(sources / dossier))
+            fichiers.push_back(e.path());
+    for (const fs::path& chemin : fichiers) {
+        std::ifstream f(chemin);
+        std::string ligne;
+        while (std::getline(f, ligne))
+            for (std::sregex_iterator it(ligne.begin(), ligne.end(), numero), fin; it != fin; ++it)
+                cites.insert(std::stol((*it)[1]));
     }
     ASSERT_GT(cites.size(), 30u);
     for (const char* langue : {"fr", "en"}) {
