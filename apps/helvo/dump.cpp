@@ -5,18 +5,51 @@
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <export/EcritureParallele.h>
 #include <export/EcrivainEvenements.h>
 #include <export/SortieFlux.h>
 #include <export/TexteJson.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
 enum class Forme { json, texte, resume, resumeTexte, csv, ndjson };
+
+// A long log's events are written by several threads, in slices of this many events.
+constexpr std::size_t kParTranche = 256;
+constexpr unsigned kFilsMax = 8;
+
+// Writes every event with ecrireUn(writer, output, index), in the order of the log. Each thread
+// has a writer of its own, which reads the labels that ecrivain has rendered here, once each.
+template <class EcrireUn>
+void ecrireEvenements(SortieFlux& sortie, EcrivainEvenements& ecrivain,
+                      const TableauEvenements& liste, EcrireUn ecrireUn) {
+    const unsigned fils = liste.size() > kParTranche
+                              ? std::clamp(std::thread::hardware_concurrency(), 1u, kFilsMax)
+                              : 1u;
+    std::vector<EcrivainEvenements> ecrivains(fils);
+    if (fils > 1) {
+        for (const Evenement* e : liste) {
+            ecrivain.libelleRendu(e->libelleDefautPartage(), false);
+            ecrivain.libelleRendu(e->libelleUCEPartage(), false);
+        }
+        for (EcrivainEvenements& w : ecrivains)
+            w.partager(ecrivain);
+    }
+    EcritureParallele::ecrire(
+        sortie, liste.size(), kParTranche, fils,
+        [&](SortieFlux& tampon, std::size_t debut, std::size_t fin, unsigned fil) {
+            for (std::size_t i = debut; i < fin; ++i)
+                ecrireUn(fil == 0 && fils == 1 ? ecrivain : ecrivains[fil], tampon, i);
+        });
+}
 
 // Writes the document of the chosen form while it walks the journal: nothing is built before it
 // is written, and what is written is sent out in large blocks.
@@ -44,18 +77,23 @@ bool imprimer(const JddObj& jdd, bool charge, bool fullCAN, Forme forme, std::st
         s += '\n';
         sortie.ajouter(s);
         if (forme == Forme::texte)
-            for (std::size_t i = 0; i < liste.size(); ++i)
-                ecrivain.texte(sortie, i + 1, *liste[i], fullCAN);
+            ecrireEvenements(sortie, ecrivain, liste,
+                             [&](EcrivainEvenements& w, SortieFlux& t, std::size_t i) {
+                                 w.texte(t, i + 1, *liste[i], fullCAN);
+                             });
         break;
     }
     case Forme::csv:
         ecrivain.enteteCsv(sortie);
-        for (const Evenement* e : liste)
-            ecrivain.csv(sortie, *e);
+        ecrireEvenements(
+            sortie, ecrivain, liste,
+            [&](EcrivainEvenements& w, SortieFlux& t, std::size_t i) { w.csv(t, *liste[i]); });
         break;
     case Forme::ndjson:
-        for (const Evenement* e : liste)
-            ecrivain.ndjson(sortie, {}, entete, *e);
+        ecrireEvenements(sortie, ecrivain, liste,
+                         [&](EcrivainEvenements& w, SortieFlux& t, std::size_t i) {
+                             w.ndjson(t, {}, entete, *liste[i]);
+                         });
         break;
     case Forme::json:
     case Forme::resume:
@@ -81,11 +119,12 @@ bool imprimer(const JddObj& jdd, bool charge, bool fullCAN, Forme forme, std::st
         }
         s += ",\n  \"evenements\": [\n";
         sortie.ajouter(s);
-        for (std::size_t i = 0; i < liste.size(); ++i) {
-            if (i > 0)
-                sortie.ajouter(",\n");
-            ecrivain.json(sortie, *liste[i]);
-        }
+        ecrireEvenements(sortie, ecrivain, liste,
+                         [&](EcrivainEvenements& w, SortieFlux& t, std::size_t i) {
+                             if (i > 0)
+                                 t.ajouter(",\n");
+                             w.json(t, *liste[i]);
+                         });
         sortie.ajouter("\n  ]\n}\n");
         break;
     }

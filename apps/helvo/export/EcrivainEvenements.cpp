@@ -382,6 +382,12 @@ const EcrivainEvenements::Rendus& EcrivainEvenements::rendus(const Evenement::Te
     Recent& recent = m_recents[(reinterpret_cast<std::uintptr_t>(cle) >> 4) % kRecents];
     if (recent.rendus && recent.code == cle)
         return *recent.rendus;
+    if (m_partage) {
+        if (auto commun = m_partage->find(cle); commun != m_partage->end()) {
+            recent = {cle, &commun->second};
+            return commun->second;
+        }
+    }
     auto [place, nouveau] = m_rendus.try_emplace(cle);
     if (nouveau) {
         const std::string texte = rendreCodeAffichage(code ? *code : std::string());

@@ -52,6 +52,12 @@ public:
     // (quotes included) when json.
     const std::string& libelleRendu(const Evenement::TextePartage& code, bool json);
 
+    // Reads the labels that modele has rendered from modele's table, without rendering them
+    // again: for writers of the same journal in several threads, once modele has rendered the
+    // labels of every event and while nothing renders through modele any more. A label modele
+    // lacks is rendered by this writer as before.
+    void partager(const EcrivainEvenements& modele) { m_partage = &modele.m_rendus; }
+
 private:
     // At most what any form of the event takes, its labels rendered.
     std::size_t borne(const Evenement& e);
@@ -65,6 +71,7 @@ private:
     const Rendus& rendus(const Evenement::TextePartage& code);
 
     std::unordered_map<const std::string*, Rendus> m_rendus;
+    const std::unordered_map<const std::string*, Rendus>* m_partage = nullptr;
     // The labels asked lately, by the address of their text, in front of the table.
     struct Recent {
         const std::string* code;

@@ -1,11 +1,15 @@
 #include "SortieFlux.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
 SortieFlux::SortieFlux(int descripteur)
     : m_descripteur(descripteur), m_bloc(new char[kTailleBloc]), m_capacite(kTailleBloc) {}
+
+SortieFlux::SortieFlux(EnMemoire)
+    : m_descripteur(-1), m_bloc(new char[kTailleBloc]), m_capacite(kTailleBloc) {}
 
 SortieFlux::~SortieFlux() {
     vider();
@@ -17,7 +21,22 @@ void SortieFlux::ajouter(std::string_view texte) {
     valider(p + texte.size());
 }
 
+void SortieFlux::ecrireDirect(std::string_view texte) {
+    if (m_descripteur < 0)
+        ajouter(texte);
+    else if (vider())
+        ecrireTout(texte.data(), texte.size());
+}
+
 void SortieFlux::agrandir(std::size_t n) {
+    if (m_descripteur < 0) {
+        const std::size_t capacite = std::max(2 * m_capacite, m_taille + n);
+        std::unique_ptr<char[]> bloc(new char[capacite]);
+        std::memcpy(bloc.get(), m_bloc.get(), m_taille);
+        m_bloc = std::move(bloc);
+        m_capacite = capacite;
+        return;
+    }
     vider();
     if (n > m_capacite) {
         m_bloc.reset(new char[n]);
@@ -25,10 +44,8 @@ void SortieFlux::agrandir(std::size_t n) {
     }
 }
 
-bool SortieFlux::vider() {
-    const char* p = m_bloc.get();
-    std::size_t reste = m_erreur.empty() ? m_taille : 0;
-    while (reste > 0) {
+bool SortieFlux::ecrireTout(const char* p, std::size_t reste) {
+    while (m_erreur.empty() && reste > 0) {
         const ssize_t n = ::write(m_descripteur, p, reste);
         if (n < 0 && errno == EINTR)
             continue;
@@ -39,6 +56,13 @@ bool SortieFlux::vider() {
         p += n;
         reste -= static_cast<std::size_t>(n);
     }
-    m_taille = 0;
     return m_erreur.empty();
+}
+
+bool SortieFlux::vider() {
+    if (m_descripteur < 0)
+        return true;
+    const bool ok = ecrireTout(m_bloc.get(), m_taille);
+    m_taille = 0;
+    return ok;
 }

@@ -8,10 +8,14 @@
 // Standard output for the exports, written in large blocks: a piece is written through the room
 // that reserver gives, valider keeps it, and the block goes to the file descriptor once it holds
 // enough. A write that fails is remembered (and nothing more is written) so that the command can
-// tell it and fail.
+// tell it and fail. Made EnMemoire, it writes nowhere: the block grows and holds all that was
+// written, until effacer.
 class SortieFlux {
 public:
+    struct EnMemoire {};
+
     explicit SortieFlux(int descripteur = 1);
+    explicit SortieFlux(EnMemoire);
     ~SortieFlux();
     SortieFlux(const SortieFlux&) = delete;
     SortieFlux& operator=(const SortieFlux&) = delete;
@@ -25,6 +29,13 @@ public:
     // The piece written in the room last reserved ends at fin.
     void valider(char* fin) { m_taille = static_cast<std::size_t>(fin - m_bloc.get()); }
     void ajouter(std::string_view texte);
+    // Writes what the block holds, then the text itself, without copying it into the block (in
+    // memory: adds it to the block).
+    void ecrireDirect(std::string_view texte);
+
+    // In memory: what was written, and the block emptied (its room kept).
+    std::string_view contenu() const { return {m_bloc.get(), m_taille}; }
+    void effacer() { m_taille = 0; }
 
     // Writes what the block holds. False when a write has failed, now or before.
     bool vider();
@@ -34,8 +45,9 @@ public:
 private:
     static constexpr std::size_t kTailleBloc = 1 << 20;
 
-    // Writes the block out, and gives it room for n bytes.
+    // Writes the block out (in memory: keeps it), and gives it room for n more bytes.
     void agrandir(std::size_t n);
+    bool ecrireTout(const char* p, std::size_t n);
 
     int m_descripteur;
     std::unique_ptr<char[]> m_bloc;

@@ -1,0 +1,98 @@
+// The exports' writing in several threads: whatever the number of threads and the size of a
+// slice, the output holds every item once, in order, as one thread writes it.
+#include <export/EcritureParallele.h>
+#include <export/SortieFlux.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// An item's bytes: its number and, for some, a long tail, so that slices differ in size.
+void ecrireElement(SortieFlux& s, std::size_t i) {
+    s.ajouter(std::to_string(i));
+    if (i % 7 == 0)
+        s.ajouter(std::string(3000 + i % 1000, 'x'));
+    s.ajouter(",");
+}
+
+// What the writing gives in a file, written by `nbFils` threads.
+std::string ecrit(std::size_t n, std::size_t parTranche, unsigned nbFils,
+                  std::atomic<unsigned>* filMax = nullptr) {
+    char nom[] = "/tmp/helvo-ecriture-XXXXXX";
+    const int fd = ::mkstemp(nom);
+    EXPECT_GE(fd, 0);
+    {
+        SortieFlux sortie(fd);
+        sortie.ajouter("[");
+        EcritureParallele::ecrire(
+            sortie, n, parTranche, nbFils,
+            [&](SortieFlux& t, std::size_t debut, std::size_t fin, unsigned fil) {
+                if (filMax && fil > *filMax)
+                    *filMax = fil;
+                for (std::size_t i = debut; i < fin; ++i)
+                    ecrireElement(t, i);
+            });
+        sortie.ajouter("]");
+        EXPECT_TRUE(sortie.vider());
+    }
+    ::close(fd);
+    std::ifstream f(nom, std::ios::binary);
+    std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::remove(nom);
+    return texte;
+}
+
+TEST(EcritureParallele, LesElementsSortentDansLOrdreQuelsQueSoientLesFils) {
+    struct Cas {
+        std::size_t n, parTranche;
+        unsigned fils;
+    };
+    const Cas cas[] = {
+        {0, 16, 4},    {1, 16, 4},    {15, 16, 4},    {16, 16, 4},   {17, 16, 4}, {1000, 1, 8},
+        {1000, 7, 3},  {1000, 64, 8}, {5000, 256, 8}, {300, 256, 8}, // two slices for eight threads
+        {3000, 50, 1},
+    };
+    for (const Cas& c : cas) {
+        const std::string attendu = ecrit(c.n, c.n + 1, 1);
+        std::atomic<unsigned> filMax{0};
+        EXPECT_EQ(ecrit(c.n, c.parTranche, c.fils, &filMax), attendu)
+            << c.n << " items, " << c.parTranche << " a slice, " << c.fils << " threads";
+        EXPECT_LT(filMax.load(), std::max(1u, c.fils));
+    }
+}
+
+TEST(EcritureParallele, UnEchecDUneTrancheEstRelanceApresLArretDesFils) {
+    SortieFlux sortie(SortieFlux::EnMemoire{});
+    EXPECT_THROW(
+        EcritureParallele::ecrire(sortie, 10000, 10, 6,
+                                  [](SortieFlux& t, std::size_t debut, std::size_t, unsigned) {
+                                      if (debut == 500)
+                                          throw std::runtime_error("slice 50");
+                                      t.ajouter("x");
+                                  }),
+        std::runtime_error);
+    // The slices before the failed one went out, none after it.
+    EXPECT_EQ(sortie.contenu(), std::string(50, 'x'));
+}
+
+TEST(EcritureParallele, EnMemoireLeBlocGranditEtGardeTout) {
+    SortieFlux s(SortieFlux::EnMemoire{});
+    const std::string morceau(700000, 'a');
+    s.ajouter(morceau);
+    s.ajouter(morceau);
+    EXPECT_EQ(s.contenu().size(), 2 * morceau.size());
+    EXPECT_TRUE(s.vider());
+    EXPECT_EQ(s.contenu().size(), 2 * morceau.size());
+    s.effacer();
+    EXPECT_TRUE(s.contenu().empty());
+}
+
+} // namespace
