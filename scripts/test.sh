@@ -20,8 +20,17 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 # ctest runs each test in a process of its own; here every test program runs whole, three times
 # in a shuffled order (a new seed each time), so that no test depends on those that ran before
 # it in the same process. A failing program's output, its seeds included, is shown.
+# The programs are those of tests/CMakeLists.txt, test_<folder> for each folder holding sources,
+# so that a program left in build/bin by a folder since renamed does not run.
 echo "== tests in shuffled order"
-find "$PWD/build/bin" -maxdepth 1 -name 'test_*' -type f -perm -u+x -print0 | sort -z |
+programmes=()
+for dossier in tests/*/; do
+  nom=$(basename "$dossier")
+  if [ "$nom" != support ] && compgen -G "$dossier*.cpp" >/dev/null; then
+    programmes+=("$PWD/build/bin/test_$nom")
+  fi
+done
+printf '%s\0' "${programmes[@]}" |
   xargs -0 -P "$jobs" -I{} bash -c 'cd build && out=$("$1" --gtest_shuffle --gtest_repeat=3 2>&1) ||
     { printf "%s\n" "$out" | grep -v "^\[       OK \]"; echo "FAILED in shuffled order: $1"; exit 1; }' _ {}
 
