@@ -87,6 +87,9 @@ ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 for layout in classique fullcan; do
   mesures=()
   for ((i = 0; i < reps; i++)); do
+    # The output of the run before is removed first: truncating it (tens of MB in the page
+    # cache) is not the dump's work, and a first run into a new file does not pay it.
+    rm -f "$out/dump-$layout.json"
     debut=$(date +%s%N)
     "$bin/helvo" dump --config "$out/helvo-$layout.ini" >"$out/dump-$layout.json"
     mesures+=("$(ms "$debut")")
