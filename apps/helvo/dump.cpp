@@ -34,7 +34,7 @@ void ecrireEvenements(SortieFlux& sortie, EcrivainEvenements& ecrivain,
     const unsigned fils = liste.size() > kParTranche
                               ? std::clamp(std::thread::hardware_concurrency(), 1u, kFilsMax)
                               : 1u;
-    std::vector<EcrivainEvenements> ecrivains(fils);
+    std::vector<EcrivainEvenements> ecrivains(fils > 1 ? fils : 0);
     if (fils > 1) {
         for (const Evenement* e : liste) {
             ecrivain.libelleRendu(e->libelleDefautPartage(), false);
@@ -47,7 +47,7 @@ void ecrireEvenements(SortieFlux& sortie, EcrivainEvenements& ecrivain,
         sortie, liste.size(), kParTranche, fils,
         [&](SortieFlux& tampon, std::size_t debut, std::size_t fin, unsigned fil) {
             for (std::size_t i = debut; i < fin; ++i)
-                ecrireUn(fil == 0 && fils == 1 ? ecrivain : ecrivains[fil], tampon, i);
+                ecrireUn(fils > 1 ? ecrivains[fil] : ecrivain, tampon, i);
         });
 }
 

@@ -109,7 +109,7 @@ void BilanFlotte::ajouter(const std::string& fichier, const ResultatJournal& r) 
     for (const ResultatJournal::Defaut& d : r.defauts) {
         std::size_t& rang = rangs[d.numero];
         if (rang == kSansRang) {
-            const FicheDefaut& f = *d.fiche;
+            const FicheDefaut& f = r.repertoire->fiche(d.numero);
             const VueCleDefaut cle{f.numLID, f.numAbsolu, f.codeDefaut, f.codeUCE};
             auto place = m_positions.find(cle);
             if (place == m_positions.end()) {

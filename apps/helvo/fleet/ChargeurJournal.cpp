@@ -69,7 +69,6 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
                 f.libelleUCE = ecrivain.libelleRendu(e->libelleUCEPartage(), false);
                 d.numero = m_repertoire.ajouter(std::move(f));
             }
-            d.fiche = &m_repertoire.fiche(d.numero);
             r.defauts.push_back(d);
             apparu.push_back(false);
         }

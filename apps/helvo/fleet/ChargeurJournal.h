@@ -15,7 +15,6 @@ public:
     explicit ChargeurJournal(bool evenements) : m_evenements(evenements) {}
 
     ResultatJournal charger(const std::string& chemin);
-    const RepertoireDefauts& repertoire() const { return m_repertoire; }
 
 private:
     bool m_evenements;

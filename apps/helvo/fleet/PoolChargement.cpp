@@ -71,7 +71,7 @@ bool lireTout(int fd, char* p, std::size_t n) {
         if (!lireTout(taches, chemin.data(), longueur))
             break;
         message.assign(sizeof(std::uint64_t), '\0');
-        chargeur.charger(chemin).ecrire(message, chargeur.repertoire());
+        chargeur.charger(chemin).ecrire(message);
         const std::uint64_t taille = message.size() - sizeof taille;
         std::memcpy(message.data(), &taille, sizeof taille);
         if (!ecrireTout(resultats, message.data(), message.size()))

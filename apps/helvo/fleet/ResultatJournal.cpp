@@ -62,7 +62,7 @@ std::size_t ResultatJournal::nbActifs() const {
         std::count_if(defauts.begin(), defauts.end(), [](const Defaut& d) { return d.actif; }));
 }
 
-void ResultatJournal::ecrire(std::string& s, const RepertoireDefauts& repertoire) const {
+void ResultatJournal::ecrire(std::string& s) const {
     ajouter32(s, (charge ? kCharge : 0) | (fullCAN ? kFullCan : 0));
     ajouterTexte(s, erreur);
     ajouter32(s, kmTotal);
@@ -70,7 +70,7 @@ void ResultatJournal::ecrire(std::string& s, const RepertoireDefauts& repertoire
     ajouter32(s, debutNouveaux);
     ajouter32(s, finNouveaux - debutNouveaux);
     for (std::uint32_t n = debutNouveaux; n < finNouveaux; ++n) {
-        const FicheDefaut& f = repertoire.fiche(n);
+        const FicheDefaut& f = repertoire->fiche(n);
         ajouter32(s, static_cast<std::uint32_t>(f.numLID));
         ajouter32(s, static_cast<std::uint32_t>(f.numAbsolu));
         ajouterTexte(s, f.codeDefaut);
@@ -128,7 +128,6 @@ bool ResultatJournal::lire(std::string_view octets, ResultatJournal& r,
         const std::uint32_t km = l.nombre();
         if (!l.ok() || d.numero >= repertoire.taille())
             return false;
-        d.fiche = &repertoire.fiche(d.numero);
         d.actif = etat & kActif;
         if (etat & kKmConnu)
             d.kmPremiereApparition = km;

@@ -19,8 +19,7 @@ struct ResultatJournal {
     // One fault of the log, identified as the lists by quantity identify it: LID and absolute
     // number (classic), fault code and unit code (FullCAN).
     struct Defaut {
-        // In the repertoire of the worker, which outlives the result.
-        const FicheDefaut* fiche = nullptr;
+        // Its number in the repertoire of the worker, which outlives the result.
         std::uint32_t numero = 0;
         std::uint32_t nbEvenements = 0;
         // Its last event in file order is an appearance with no disappearance.
@@ -51,7 +50,7 @@ struct ResultatJournal {
     std::size_t nbActifs() const;
 
     // Appends the result as bytes, with the faults it added to the repertoire of its worker.
-    void ecrire(std::string& sortie, const RepertoireDefauts& repertoire) const;
+    void ecrire(std::string& sortie) const;
     // Reads a result back from its bytes, adding the faults it brings to the copy of its
     // worker's repertoire (false when the bytes do not hold one result exactly, or do not follow
     // on from that copy).
