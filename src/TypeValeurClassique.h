@@ -39,20 +39,6 @@ public:
         }
     }
 
-    // The bytes of a value of that type after its type byte, 0 for an unknown type.
-    static unsigned int taille(unsigned char type) {
-        unsigned int n = 0;
-        float valeur = 0.0f;
-        lire(
-            type,
-            [&n](unsigned char*, unsigned int taille) {
-                n = taille;
-                return false;
-            },
-            0, valeur);
-        return n;
-    }
-
     // The line the reader writes when the bytes of a value of that type cannot be read; null for
     // an unknown type.
     static const char* messageLecture(unsigned char type) {

@@ -56,8 +56,9 @@ TEST(TypeValeurClassique, EachTypeReadsItsSizeAndGivesItsValue) {
         float valeur = -1.0f;
         EXPECT_EQ(TypeValeurClassique::lire(c.type, lire, c.position, valeur), Lecture::LUE);
         EXPECT_EQ(valeur, c.valeur);
-        EXPECT_EQ(lire.demandes, std::vector<unsigned int>{TypeValeurClassique::taille(c.type)});
-        EXPECT_EQ(TypeValeurClassique::taille(c.type), c.octets.size());
+        // Exactly the bytes of the value, in one read.
+        EXPECT_EQ(lire.demandes,
+                  std::vector<unsigned int>{static_cast<unsigned int>(c.octets.size())});
         EXPECT_EQ(std::string(TypeValeurClassique::messageLecture(c.type)),
                   "JddObj::remplirContexte : erreur recuperation va type " +
                       std::to_string(c.type));
@@ -65,10 +66,15 @@ TEST(TypeValeurClassique, EachTypeReadsItsSizeAndGivesItsValue) {
 }
 
 TEST(TypeValeurClassique, BytesThatDoNotComeLeaveTheValueAsItWas) {
-    for (unsigned char type : {1, 2, 3, 4}) {
+    struct Cas {
+        unsigned char type;
+        std::size_t taille;
+    };
+    for (const Cas& c : {Cas{1, 1}, Cas{2, 2}, Cas{3, 4}, Cas{4, 4}}) {
+        const unsigned char type = c.type;
         SCOPED_TRACE(static_cast<int>(type));
         // One byte short of the value.
-        Octets lire{std::vector<unsigned char>(TypeValeurClassique::taille(type) - 1, 0x11), {}};
+        Octets lire{std::vector<unsigned char>(c.taille - 1, 0x11), {}};
         float valeur = -1.0f;
         EXPECT_EQ(TypeValeurClassique::lire(type, lire, 0, valeur), Lecture::NON_LUE);
         EXPECT_EQ(valeur, -1.0f);
@@ -84,7 +90,6 @@ TEST(TypeValeurClassique, AnUnknownTypeReadsNothing) {
         EXPECT_EQ(TypeValeurClassique::lire(type, lire, 0, valeur), Lecture::TYPE_INCONNU);
         EXPECT_EQ(valeur, -1.0f);
         EXPECT_TRUE(lire.demandes.empty());
-        EXPECT_EQ(TypeValeurClassique::taille(type), 0u);
         EXPECT_EQ(TypeValeurClassique::messageLecture(type), nullptr);
     }
 }
