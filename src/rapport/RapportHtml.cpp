@@ -5,6 +5,7 @@
 #include "EchelleKm.h"
 #include "EcritureHtml.h"
 #include "FenetreChronogramme.h"
+#include "ListeAlignee.h"
 #include "TextesContexte.h"
 
 #include <helvo/ComparaisonJdd.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,11 +43,13 @@ constexpr const char* kStyle =
     "table{border-collapse:collapse;width:100%}"
     "th,td{border:1px solid #888;padding:1px 4px;text-align:left;vertical-align:top}"
     "th{background:#e8e8e8}"
-    // Numbers to the right: count and mileages of the faults, number and mileages of the events.
-    ".qt td:nth-child(1),.qt td:nth-child(5),.qt td:nth-child(6),.cl td:nth-child(3),"
-    ".ev td:nth-child(1),.ev.cl td:nth-child(5),.ev.cl td:nth-child(6),.ev.fc td:nth-child(6),"
+    // Numbers to the right: number and mileages of the events, counts of the changes.
+    ".ev td:nth-child(1),.ev.cl td:nth-child(3),.ev.cl td:nth-child(5),.ev.cl "
+    "td:nth-child(6),.ev.fc td:nth-child(6),"
     ".cp td:nth-child(n+3)"
     "{text-align:right;white-space:nowrap}"
+    // The aligned lines: one text each, a long label wrapping under itself.
+    ".ql th,.ql td{font-family:monospace}.ql div{white-space:pre-wrap;break-inside:avoid}"
     "thead{display:table-header-group}tr{break-inside:avoid;page-break-inside:avoid}"
     "svg{width:100%;height:auto}svg text{font-family:sans-serif;font-size:11px}"
     // Still-active bars: a light fill with a dashed dark edge, apart from the dark closed bars
@@ -335,37 +339,31 @@ private:
         m_html.balise("\n</svg>\n");
     }
 
+    // The faults as aligned lines: the label last, where a long one wraps under itself.
     void defauts() {
         const bool fullCAN = m_entete.fullCAN;
-        m_html.balise("<h2>")
-            .texte(textePhrase(phrases::RAPPORT_DEFAUTS))
-            .balise(fullCAN ? "</h2>\n<table class=\"qt fc\"><thead><tr><th>"
-                            : "</h2>\n<table class=\"qt cl\"><thead><tr><th>");
-        m_html.texte(textePhrase(phrases::RAPPORT_NOMBRE)).balise("</th><th>");
-        m_html.texte(textePhrase(fullCAN ? phrases::COL_CODE : phrases::COL_LID))
-            .balise("</th><th>");
-        m_html.texte(textePhrase(fullCAN ? phrases::COL_UNITE : phrases::COL_ABSOLU))
-            .balise("</th><th>");
-        m_html.texte(textePhrase(phrases::COL_LIBELLE)).balise("</th><th>");
-        m_html.texte(textePhrase(phrases::RAPPORT_KM_PREMIER)).balise("</th><th>");
-        m_html.texte(textePhrase(phrases::RAPPORT_KM_DERNIER)).balise("</th><th>");
-        m_html.texte(textePhrase(phrases::RAPPORT_ACTIF)).balise("</th></tr></thead><tbody>\n");
+        ListeAlignee liste({
+            {textePhrase(phrases::RAPPORT_NOMBRE), ListeAlignee::DROITE},
+            {textePhrase(fullCAN ? phrases::COL_CODE : phrases::COL_LID), ListeAlignee::GAUCHE},
+            {textePhrase(fullCAN ? phrases::COL_UNITE : phrases::COL_ABSOLU),
+             fullCAN ? ListeAlignee::GAUCHE : ListeAlignee::DROITE},
+            {textePhrase(phrases::RAPPORT_KM_PREMIER), ListeAlignee::DROITE},
+            {textePhrase(phrases::RAPPORT_KM_DERNIER), ListeAlignee::DROITE},
+            {textePhrase(phrases::RAPPORT_ACTIF), ListeAlignee::GAUCHE},
+            {textePhrase(phrases::COL_LIBELLE), ListeAlignee::GAUCHE},
+        });
         const std::string oui = textePhrase(phrases::OUI);
         const std::string non = textePhrase(phrases::NON);
         for (const DefautChronogramme& d : m_chronogramme.defauts()) {
             const Evenement& e = *d.premier;
-            m_html.balise("<tr><td>").nombre(d.compte).balise("</td><td>");
-            code(e);
-            m_html.balise("</td><td>").texte(GetDisplayText(e.vueLibelleDefaut()));
-            m_html.balise("</td><td>")
-                .texte(d.kmConnu ? std::to_string(d.kmPremier) : "-")
-                .balise("</td><td>")
-                .texte(d.kmConnu ? std::to_string(d.kmDernier) : "-")
-                .balise("</td><td>")
-                .texte(d.actif ? oui : non)
-                .balise("</td></tr>\n");
+            const auto [code, unite] = identite(e);
+            liste.ligne({std::to_string(d.compte), code, unite,
+                         d.kmConnu ? std::to_string(d.kmPremier) : "-",
+                         d.kmConnu ? std::to_string(d.kmDernier) : "-", d.actif ? oui : non,
+                         GetDisplayText(e.vueLibelleDefaut())});
         }
-        m_html.balise("</tbody></table>\n");
+        m_html.balise("<h2>").texte(textePhrase(phrases::RAPPORT_DEFAUTS)).balise("</h2>\n");
+        liste.ecrire(m_html, fullCAN ? "ql qt fc" : "ql qt cl");
     }
 
     // The changes since the previous read: one block of rows per class, in the comparison's
@@ -421,17 +419,22 @@ private:
         m_html.balise("</table>\n");
     }
 
-    // The two identification cells of a fault (without the closing tag of the second).
-    void code(const Evenement& e) {
+    // The two texts that identify a fault: code and unit (FullCAN), LID and number (classic).
+    std::pair<std::string, std::string> identite(const Evenement& e) {
         if (m_entete.fullCAN) {
-            m_html.texte(e.vueCodeDefaut()).balise("</td><td>");
             const std::string& uce = rendu(e.vueLibelleUCE());
-            m_html.texte(uce.empty() ? e.vueCodeUCE() : uce);
-            return;
+            return {std::string(e.vueCodeDefaut()),
+                    uce.empty() ? std::string(e.vueCodeUCE()) : uce};
         }
         char lid[8];
         std::snprintf(lid, sizeof lid, "%02X", static_cast<unsigned>(e.numLID()) & 0xFFu);
-        m_html.texte(lid).balise("</td><td>").nombre(static_cast<unsigned long>(e.numAbsolu()));
+        return {lid, std::to_string(static_cast<unsigned long>(e.numAbsolu()))};
+    }
+
+    // The two identification cells of a fault (without the closing tag of the second).
+    void code(const Evenement& e) {
+        const auto [code, unite] = identite(e);
+        m_html.texte(code).balise("</td><td>").texte(unite);
     }
 
     void evenements() {

@@ -57,7 +57,7 @@ grep -q '&lt;script&gt;alert(1)&lt;/script&gt; "&gt;&lt;img src=x onerror=alert(
     --table JDD_GRAND --log "$TMP/grand.bin" --db "$TMP/grand.db" >/dev/null
 page grand --config "$BUILD/helvo.ini" --db "$TMP/grand.db" --table JDD_GRAND "$TMP/grand.bin"
 xp() { xmllint --xpath "$1" "$TMP/grand.html"; }
-faults=$(xp "count((//*[local-name()='table'])[1]/*[local-name()='tbody']/*[local-name()='tr'])")
+faults=$(xp "count((//*[local-name()='table'])[1]/*[local-name()='tbody']//*[local-name()='div'])")
 [ "$faults" -gt 40 ] || echec "the generated log has only $faults faults"
 [ "$(xp "count(//*[local-name()='svg']/*[local-name()='g'])")" = 40 ] ||
     echec "the timeline does not draw 40 faults"
@@ -114,7 +114,8 @@ rendre() { # NAME LABEL: the PDF and the PNG of the page, and what they must sho
     pages=$(pdfinfo "$TMP/$nom.pdf" | sed -n 's/^Pages: *//p')
     [ "$pages" -ge 1 ] && [ "$pages" -le 10 ] || echec "$nom.pdf has $pages pages"
     pdfinfo "$TMP/$nom.pdf" | grep -q 'Page size: *59[45].* x 84[12].*(A4)' || echec "$nom.pdf is not A4"
-    pdftotext -layout "$TMP/$nom.pdf" "$TMP/$nom.txt"
+    # The text with every run of blanks and line breaks made one blank: a long label wraps.
+    pdftotext -layout "$TMP/$nom.pdf" - | tr -s '[:space:]' ' ' >"$TMP/$nom.txt"
     local attendu
     for attendu in "Fault log report" "Total mileage" "Faults active at the read" "Timeline" \
         "Legend" "appeared → disappeared" "still active" "lone disappearance" "$libelle"; do

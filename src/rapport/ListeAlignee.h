@@ -1,0 +1,38 @@
+#pragma once
+
+#include "EcritureHtml.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A long table of the report written as lines of aligned columns in a fixed-width font, inside
+// one table cell under a one-cell header: a browser lays out and prints a line of text many
+// times faster than a row of cells (a 5,000-row table of seven cells takes seconds to print,
+// the same rows as lines a fraction of that), and the header still repeats on every printed page.
+// The last column is free text: it wraps under itself, the other columns are padded to the
+// widest of their texts.
+class ListeAlignee {
+public:
+    enum Alignement { GAUCHE, DROITE };
+    struct Colonne {
+        std::string titre;
+        Alignement alignement = GAUCHE;
+    };
+
+    explicit ListeAlignee(std::vector<Colonne> colonnes);
+
+    // One line: a text per column (as it is shown; it is escaped when written).
+    void ligne(std::vector<std::string> cellules);
+    std::size_t nbLignes() const { return m_lignes.size(); }
+
+    // The table with its class attribute (the report's own text).
+    void ecrire(EcritureHtml& html, std::string_view classe) const;
+
+private:
+    void ecrireLigne(EcritureHtml& html, const std::vector<std::string>& cellules) const;
+
+    std::vector<Colonne> m_colonnes;
+    std::vector<int> m_largeurs; // of every column but the last, in characters
+    std::vector<std::vector<std::string>> m_lignes;
+};

@@ -1,0 +1,58 @@
+// The report's aligned lines: columns padded by the width of their characters, numbers to the
+// right, the last column free, every text escaped, and the hanging indent of the last column.
+#include <rapport/ListeAlignee.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string lignes(const std::string& page) {
+    std::string resultat;
+    for (std::size_t p = page.find("<div>"); p != std::string::npos; p = page.find("<div>", p)) {
+        const std::size_t fin = page.find("</div>", p);
+        resultat += page.substr(p + 5, fin - p - 5) + "|\n";
+        p = fin;
+    }
+    return resultat;
+}
+
+TEST(ListeAlignee, ColumnsPaddedByTheWidthOfTheirCharacters) {
+    ListeAlignee liste({{"N", ListeAlignee::DROITE},
+                        {"Unité", ListeAlignee::GAUCHE},
+                        {"Libellé", ListeAlignee::GAUCHE}});
+    liste.ligne({"12", "BSI", "Capteur <a> & \"b\""});
+    liste.ligne({"3", "Éclairage", "Feu"});
+    // A wide character takes two columns, a combining accent none.
+    liste.ligne({"1000", "\xE8\xBB\x8A", "e\xCC\x81t\xC3\xA9"});
+    liste.ligne({"7"}); // cells left out are empty
+    EcritureHtml html;
+    liste.ecrire(html, "ql qt");
+    EXPECT_EQ(lignes(html.page()), "   N  Unité      Libellé|\n"
+                                   "  12  BSI        Capteur &lt;a&gt; &amp; \"b\"|\n"
+                                   "   3  Éclairage  Feu|\n"
+                                   "1000  \xE8\xBB\x8A         e\xCC\x81t\xC3\xA9|\n"
+                                   "   7             |\n");
+    EXPECT_EQ(liste.nbLignes(), 4u);
+    // The last column wraps under itself: the indent is the other columns and their blanks.
+    EXPECT_NE(
+        html.page().find("<table class=\"ql qt\"><thead><tr><th style=\"padding-left:calc(4px "
+                         "+ 17ch);text-indent:-17ch\"><div>"),
+        std::string::npos)
+        << html.page();
+}
+
+TEST(ListeAlignee, NoLineLeavesTheHeaderAndAnEmptyBody) {
+    ListeAlignee liste({{"N", ListeAlignee::DROITE}, {"Libellé", ListeAlignee::GAUCHE}});
+    EcritureHtml html;
+    liste.ecrire(html, "ql");
+    EXPECT_EQ(lignes(html.page()), "N  Libellé|\n");
+    EXPECT_NE(
+        html.page().find("<tbody><tr><td style=\"padding-left:calc(4px + 3ch);text-indent:-3ch\">"
+                         "\n</td></tr></tbody></table>"),
+        std::string::npos)
+        << html.page();
+}
+
+} // namespace
