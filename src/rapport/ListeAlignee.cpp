@@ -7,36 +7,54 @@
 
 namespace {
 constexpr int kEspace = 2; // blanks between two columns
+constexpr std::string_view kBlancs = "                                                  ";
+
+void blancs(EcritureHtml& html, int n) {
+    for (; n > 0; n -= static_cast<int>(kBlancs.size()))
+        html.balise(kBlancs.substr(0, static_cast<std::size_t>(std::min<int>(n, kBlancs.size()))));
 }
+} // namespace
 
 ListeAlignee::ListeAlignee(std::vector<Colonne> colonnes) : m_colonnes(std::move(colonnes)) {
     for (std::size_t i = 0; i + 1 < m_colonnes.size(); ++i)
         m_largeurs.push_back(utf8::largeurTexte(m_colonnes[i].titre));
 }
 
-void ListeAlignee::ligne(std::vector<std::string> cellules) {
-    cellules.resize(m_colonnes.size());
-    for (std::size_t i = 0; i < m_largeurs.size(); ++i)
-        m_largeurs[i] = std::max(m_largeurs[i], utf8::largeurTexte(cellules[i]));
-    m_lignes.push_back(std::move(cellules));
+void ListeAlignee::reserver(std::size_t lignes, std::size_t octetsParLigne) {
+    m_textes.reserve(lignes * octetsParLigne);
+    m_fins.reserve(lignes * m_colonnes.size());
 }
 
-void ListeAlignee::ecrireLigne(EcritureHtml& html, const std::vector<std::string>& cellules) const {
-    html.balise("<div>");
-    for (std::size_t i = 0; i < cellules.size(); ++i) {
-        if (i == m_largeurs.size()) {
-            html.texte(cellules[i]);
+void ListeAlignee::ligne(std::initializer_list<std::string_view> cellules) {
+    std::size_t i = 0;
+    for (std::string_view c : cellules) {
+        if (i == m_colonnes.size())
             break;
-        }
-        const int manque = m_largeurs[i] - utf8::largeurTexte(cellules[i]);
-        const std::string blancs(static_cast<std::size_t>(std::max(0, manque)), ' ');
-        if (m_colonnes[i].alignement == DROITE)
-            html.balise(blancs).texte(cellules[i]);
-        else
-            html.texte(cellules[i]).balise(blancs);
-        html.balise(std::string(kEspace, ' '));
+        if (i < m_largeurs.size())
+            m_largeurs[i] = std::max(m_largeurs[i], utf8::largeurTexte(c));
+        m_textes.append(c);
+        m_fins.push_back(static_cast<std::uint32_t>(m_textes.size()));
+        ++i;
     }
-    html.balise("</div>");
+    for (; i < m_colonnes.size(); ++i)
+        m_fins.push_back(static_cast<std::uint32_t>(m_textes.size()));
+}
+
+template <class Cellule> void ListeAlignee::ecrireLigne(EcritureHtml& html, Cellule cellule) const {
+    html.balise("<div>");
+    for (std::size_t i = 0; i < m_largeurs.size(); ++i) {
+        const std::string_view texte = cellule(i);
+        const int manque = m_largeurs[i] - utf8::largeurTexte(texte);
+        if (m_colonnes[i].alignement == DROITE) {
+            blancs(html, manque);
+            html.texte(texte);
+        } else {
+            html.texte(texte);
+            blancs(html, manque);
+        }
+        blancs(html, kEspace);
+    }
+    html.texte(cellule(m_largeurs.size())).balise("</div>");
 }
 
 void ListeAlignee::ecrire(EcritureHtml& html, std::string_view classe) const {
@@ -47,14 +65,16 @@ void ListeAlignee::ecrire(EcritureHtml& html, std::string_view classe) const {
         retrait += l + kEspace;
     const std::string style = " style=\"padding-left:calc(4px + " + std::to_string(retrait) +
                               "ch);text-indent:-" + std::to_string(retrait) + "ch\">";
-    std::vector<std::string> titres;
-    for (const Colonne& c : m_colonnes)
-        titres.push_back(c.titre);
     html.balise("<table class=\"").balise(classe).balise("\"><thead><tr><th").balise(style);
-    ecrireLigne(html, titres);
+    ecrireLigne(html, [this](std::size_t i) -> std::string_view { return m_colonnes[i].titre; });
     html.balise("</th></tr></thead><tbody><tr><td").balise(style).balise("\n");
-    for (const std::vector<std::string>& l : m_lignes) {
-        ecrireLigne(html, l);
+    const std::size_t n = m_colonnes.size();
+    const std::string_view textes = m_textes;
+    for (std::size_t l = 0; l < m_fins.size(); l += n) {
+        ecrireLigne(html, [&](std::size_t i) {
+            const std::size_t debut = l + i == 0 ? 0 : m_fins[l + i - 1];
+            return textes.substr(debut, m_fins[l + i] - debut);
+        });
         html.balise("\n");
     }
     html.balise("</td></tr></tbody></table>\n");

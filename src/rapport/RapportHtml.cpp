@@ -16,6 +16,7 @@
 #include <term/Utf8.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -43,13 +44,12 @@ constexpr const char* kStyle =
     "table{border-collapse:collapse;width:100%}"
     "th,td{border:1px solid #888;padding:1px 4px;text-align:left;vertical-align:top}"
     "th{background:#e8e8e8}"
-    // Numbers to the right: number and mileages of the events, counts of the changes.
-    ".ev td:nth-child(1),.ev.cl td:nth-child(3),.ev.cl td:nth-child(5),.ev.cl "
-    "td:nth-child(6),.ev.fc td:nth-child(6),"
+    // Numbers to the right: the counts of the changes.
     ".cp td:nth-child(n+3)"
     "{text-align:right;white-space:nowrap}"
     // The aligned lines: one text each, a long label wrapping under itself.
     ".ql th,.ql td{font-family:monospace}.ql div{white-space:pre-wrap;break-inside:avoid}"
+    ".ev td>div+div{border-top:1px solid #ccc}"
     "thead{display:table-header-group}tr{break-inside:avoid;page-break-inside:avoid}"
     "svg{width:100%;height:auto}svg text{font-family:sans-serif;font-size:11px}"
     // Still-active bars: a light fill with a dashed dark edge, apart from the dark closed bars
@@ -161,15 +161,17 @@ private:
         return FenetreChronogramme::libelleLigne(d, m_entete.fullCAN);
     }
 
-    void contexte(const Evenement& e, const ValeursContexte* c, const char* separateur) {
+    // The values of a context as "label value", separated by `separateur`, after `texte`.
+    void contexte(std::string& texte, const Evenement& e, const ValeursContexte* c,
+                  const char* separateur) {
         if (c == nullptr)
             return;
         bool premier = true;
         auto ecrire = [&](std::string_view nom, std::string_view valeur) {
             if (!premier)
-                m_html.balise(separateur);
+                texte += separateur;
             premier = false;
-            m_html.texte(nom).balise(" ").texte(valeur);
+            texte.append(nom).append(" ").append(valeur);
         };
         if (m_entete.fullCAN)
             m_textes.fullCAN(*c, ecrire);
@@ -193,7 +195,9 @@ private:
             .balise(" ")
             .texte(km(valeur))
             .balise(": ");
-        contexte(e, c, ", ");
+        m_valeurs.clear();
+        contexte(m_valeurs, e, c, ", ");
+        m_html.texte(m_valeurs);
     }
 
     // The tooltip of a bar: the fault, its mileages, then the context values at each end.
@@ -431,72 +435,79 @@ private:
         return {lid, std::to_string(static_cast<unsigned long>(e.numAbsolu()))};
     }
 
-    // The two identification cells of a fault (without the closing tag of the second).
-    void code(const Evenement& e) {
-        const auto [code, unite] = identite(e);
-        m_html.texte(code).balise("</td><td>").texte(unite);
-    }
-
+    // The events in time order as aligned lines, the label last with the context values on the
+    // lines under it: the one context of a FullCAN event; the appearance's then the
+    // disappearance's of a classic event, each led by its type (a long one wraps).
     void evenements() {
         const bool fullCAN = m_entete.fullCAN;
         const std::size_t n = m_chronogramme.nbEvenements();
+        const std::string libelle = textePhrase(phrases::COL_LIBELLE);
+        const std::string ctxApparition = textePhrase(phrases::RAPPORT_CTX_APPARITION);
+        std::vector<ListeAlignee::Colonne> colonnes = {
+            {textePhrase(phrases::RAPPORT_NUMERO), ListeAlignee::DROITE},
+            {textePhrase(fullCAN ? phrases::COL_CODE : phrases::COL_LID), ListeAlignee::GAUCHE},
+            {textePhrase(fullCAN ? phrases::COL_UNITE : phrases::COL_ABSOLU),
+             fullCAN ? ListeAlignee::GAUCHE : ListeAlignee::DROITE}};
+        if (fullCAN) {
+            colonnes.push_back({textePhrase(phrases::RAPPORT_EVENEMENT), ListeAlignee::GAUCHE});
+            colonnes.push_back({textePhrase(phrases::RAPPORT_KM), ListeAlignee::DROITE});
+            colonnes.push_back({libelle + "\n" + ctxApparition, ListeAlignee::GAUCHE});
+        } else {
+            colonnes.push_back({textePhrase(phrases::COL_KM_APPARITION), ListeAlignee::DROITE});
+            colonnes.push_back({textePhrase(phrases::COL_KM_DISPARITION), ListeAlignee::DROITE});
+            colonnes.push_back({libelle + "\n" + ctxApparition + "\n" +
+                                    textePhrase(phrases::RAPPORT_CTX_DISPARITION),
+                                ListeAlignee::GAUCHE});
+        }
+        ListeAlignee liste(std::move(colonnes));
+        liste.reserver(n, 240);
+        const std::string apparition = textePhrase(phrases::APPARITION);
+        const std::string disparition = textePhrase(phrases::DISPARITION);
+        std::string dernier;
+        char numero[24];
+        unsigned long rang = 0;
+        for (const Evenement* e : m_jdd.listeEvenement()) {
+            if (e == nullptr)
+                continue;
+            const std::string_view no(
+                numero, static_cast<std::size_t>(
+                            std::to_chars(numero, numero + sizeof numero, ++rang).ptr - numero));
+            const auto [code, unite] = identite(*e);
+            const ValeursContexte* a = e->apparition();
+            const ValeursContexte* z = e->disparition();
+            dernier = libelleRendu(*e);
+            if (fullCAN) {
+                const std::size_t avant = dernier.size();
+                dernier += '\n';
+                contexte(dernier, *e, a ? a : z, "; ");
+                if (dernier.size() == avant + 1)
+                    dernier.resize(avant);
+                liste.ligne({no, code, unite,
+                             e->typeEvenement() == Evenement::APPARITION    ? apparition
+                             : e->typeEvenement() == Evenement::DISPARITION ? disparition
+                                                                            : "-",
+                             kmCourt(e->kmDefaut()), dernier});
+            } else {
+                for (const auto& [c, type] :
+                     {std::pair{a, &apparition}, std::pair{z, &disparition}}) {
+                    const std::size_t avant = dernier.size();
+                    dernier.append("\n").append(*type).append(": ");
+                    const std::size_t debut = dernier.size();
+                    contexte(dernier, *e, c, "; ");
+                    if (dernier.size() == debut)
+                        dernier.resize(avant);
+                }
+                liste.ligne({no, code, unite, a ? kmCourt(a->km()) : "-",
+                             z ? kmCourt(z->km()) : "-", dernier});
+            }
+        }
         m_html.balise("<h2>")
             .texte(textePhrase(phrases::RAPPORT_EVENEMENTS))
             .balise("</h2>\n<details><summary>");
         m_html.texte(completer(textePhrase(phrases::RAPPORT_AFFICHER), {std::to_string(n)}))
-            .balise(fullCAN ? "</summary>\n<table class=\"ev fc\"><thead><tr><th>"
-                            : "</summary>\n<table class=\"ev cl\"><thead><tr><th>");
-        m_html.texte(textePhrase(phrases::RAPPORT_NUMERO)).balise("</th><th>");
-        m_html.texte(textePhrase(fullCAN ? phrases::COL_CODE : phrases::COL_LID))
-            .balise("</th><th>");
-        m_html.texte(textePhrase(fullCAN ? phrases::COL_UNITE : phrases::COL_ABSOLU))
-            .balise("</th><th>");
-        m_html.texte(textePhrase(phrases::COL_LIBELLE)).balise("</th><th>");
-        if (fullCAN) {
-            m_html.texte(textePhrase(phrases::RAPPORT_EVENEMENT)).balise("</th><th>");
-            m_html.texte(textePhrase(phrases::RAPPORT_KM)).balise("</th><th>");
-            m_html.texte(textePhrase(phrases::RAPPORT_CTX_APPARITION))
-                .balise("</th></tr></thead><tbody>\n");
-        } else {
-            m_html.texte(textePhrase(phrases::COL_KM_APPARITION)).balise("</th><th>");
-            m_html.texte(textePhrase(phrases::COL_KM_DISPARITION)).balise("</th><th>");
-            m_html.texte(textePhrase(phrases::RAPPORT_CTX_APPARITION)).balise("</th><th>");
-            m_html.texte(textePhrase(phrases::RAPPORT_CTX_DISPARITION))
-                .balise("</th></tr></thead><tbody>\n");
-        }
-        const std::string apparition = textePhrase(phrases::APPARITION);
-        const std::string disparition = textePhrase(phrases::DISPARITION);
-        unsigned long numero = 0;
-        for (const Evenement* e : m_jdd.listeEvenement()) {
-            if (e == nullptr)
-                continue;
-            m_html.balise("<tr><td>").nombre(++numero).balise("</td><td>");
-            code(*e);
-            m_html.balise("</td><td>").texte(libelleRendu(*e));
-            const ValeursContexte* a = e->apparition();
-            const ValeursContexte* z = e->disparition();
-            if (fullCAN) {
-                m_html.balise("</td><td>")
-                    .texte(e->typeEvenement() == Evenement::APPARITION    ? apparition
-                           : e->typeEvenement() == Evenement::DISPARITION ? disparition
-                                                                          : "-")
-                    .balise("</td><td>")
-                    .texte(e->kmDefaut() == Chronogramme::kKmIndisponible
-                               ? m_indisponible
-                               : std::to_string(e->kmDefaut()))
-                    .balise("</td><td>");
-                contexte(*e, a ? a : z, "; ");
-            } else {
-                m_html.balise("</td><td>").texte(a ? kmCourt(a->km()) : "-");
-                m_html.balise("</td><td>").texte(z ? kmCourt(z->km()) : "-");
-                m_html.balise("</td><td>");
-                contexte(*e, a, "; ");
-                m_html.balise("</td><td>");
-                contexte(*e, z, "; ");
-            }
-            m_html.balise("</td></tr>\n");
-        }
-        m_html.balise("</tbody></table>\n</details>\n");
+            .balise("</summary>\n");
+        liste.ecrire(m_html, fullCAN ? "ql ev fc" : "ql ev cl");
+        m_html.balise("</details>\n");
     }
 
     std::string kmCourt(unsigned long valeur) const {
@@ -509,6 +520,7 @@ private:
     TextesContexte m_textes;
     std::string m_indisponible;
     std::string m_km = textePhrase(phrases::UNITE_KM);
+    std::string m_valeurs; // the context values of a tooltip
     EcritureHtml m_html;
     // By the address of the text the events share (each event of a fault points to the same).
     std::unordered_map<const std::string*, std::string> m_libellesRendus;

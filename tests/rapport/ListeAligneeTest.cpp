@@ -1,5 +1,5 @@
 // The report's aligned lines: columns padded by the width of their characters, numbers to the
-// right, the last column free, every text escaped, and the hanging indent of the last column.
+// right, the last column free (wrapping and breaking under itself), every text escaped.
 #include <rapport/ListeAlignee.h>
 
 #include <gtest/gtest.h>
@@ -27,14 +27,17 @@ TEST(ListeAlignee, ColumnsPaddedByTheWidthOfTheirCharacters) {
     // A wide character takes two columns, a combining accent none.
     liste.ligne({"1000", "\xE8\xBB\x8A", "e\xCC\x81t\xC3\xA9"});
     liste.ligne({"7"}); // cells left out are empty
+    // The lines under a label start under it: the line break stays in the text.
+    liste.ligne({"5", "BSI", "Feu\nTension 12 V"});
     EcritureHtml html;
     liste.ecrire(html, "ql qt");
     EXPECT_EQ(lignes(html.page()), "   N  Unité      Libellé|\n"
                                    "  12  BSI        Capteur &lt;a&gt; &amp; \"b\"|\n"
                                    "   3  Éclairage  Feu|\n"
                                    "1000  \xE8\xBB\x8A         e\xCC\x81t\xC3\xA9|\n"
-                                   "   7             |\n");
-    EXPECT_EQ(liste.nbLignes(), 4u);
+                                   "   7             |\n"
+                                   "   5  BSI        Feu\nTension 12 V|\n");
+    EXPECT_EQ(liste.nbLignes(), 5u);
     // The last column wraps under itself: the indent is the other columns and their blanks.
     EXPECT_NE(
         html.page().find("<table class=\"ql qt\"><thead><tr><th style=\"padding-left:calc(4px "
