@@ -40,6 +40,12 @@ void ListeAlignee::ligne(std::initializer_list<std::string_view> cellules) {
         m_fins.push_back(static_cast<std::uint32_t>(m_textes.size()));
 }
 
+void ListeAlignee::intertitre(std::string_view texte) {
+    m_intertitres.push_back(nbLignes());
+    m_textes.append(texte);
+    m_fins.insert(m_fins.end(), m_colonnes.size(), static_cast<std::uint32_t>(m_textes.size()));
+}
+
 template <class Cellule> void ListeAlignee::ecrireLigne(EcritureHtml& html, Cellule cellule) const {
     html.balise("<div>");
     for (std::size_t i = 0; i < m_largeurs.size(); ++i) {
@@ -70,7 +76,16 @@ void ListeAlignee::ecrire(EcritureHtml& html, std::string_view classe) const {
     html.balise("</th></tr></thead><tbody><tr><td").balise(style).balise("\n");
     const std::size_t n = m_colonnes.size();
     const std::string_view textes = m_textes;
+    auto intertitre = m_intertitres.begin();
     for (std::size_t l = 0; l < m_fins.size(); l += n) {
+        if (intertitre != m_intertitres.end() && *intertitre == l / n) {
+            ++intertitre;
+            const std::size_t debut = l == 0 ? 0 : m_fins[l - 1];
+            html.balise("<div class=\"k\">")
+                .texte(textes.substr(debut, m_fins[l] - debut))
+                .balise("</div>\n");
+            continue;
+        }
         ecrireLigne(html, [&](std::size_t i) {
             const std::size_t debut = l + i == 0 ? 0 : m_fins[l + i - 1];
             return textes.substr(debut, m_fins[l + i] - debut);

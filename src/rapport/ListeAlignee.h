@@ -28,6 +28,8 @@ public:
     // One line: a text per column, as it is shown (it is escaped when written); columns left
     // out are empty. The texts are copied: the views may be reused at once.
     void ligne(std::initializer_list<std::string_view> cellules);
+    // A line across the columns that heads the lines after it (a class of changes).
+    void intertitre(std::string_view texte);
     std::size_t nbLignes() const { return m_fins.size() / m_colonnes.size(); }
     void reserver(std::size_t lignes, std::size_t octetsParLigne);
 
@@ -42,4 +44,5 @@ private:
     // Every cell's text one after the other, and where each ends: a line is columns() cells.
     std::string m_textes;
     std::vector<std::uint32_t> m_fins;
+    std::vector<std::size_t> m_intertitres; // the lines that are headings, in order
 };

@@ -44,12 +44,10 @@ constexpr const char* kStyle =
     "table{border-collapse:collapse;width:100%}"
     "th,td{border:1px solid #888;padding:1px 4px;text-align:left;vertical-align:top}"
     "th{background:#e8e8e8}"
-    // Numbers to the right: the counts of the changes.
-    ".cp td:nth-child(n+3)"
-    "{text-align:right;white-space:nowrap}"
     // The aligned lines: one text each, a long label wrapping under itself.
     ".ql th,.ql td{font-family:monospace}.ql div{white-space:pre-wrap;break-inside:avoid}"
-    ".ev td>div+div{border-top:1px solid #ccc}"
+    ".ev td>div+div{border-top:1px solid #ccc}.ql div.k{font-family:sans-serif;font-weight:bold;"
+    "background:#f0f0f0;break-after:avoid}"
     "thead{display:table-header-group}tr{break-inside:avoid;page-break-inside:avoid}"
     "svg{width:100%;height:auto}svg text{font-family:sans-serif;font-size:11px}"
     // Still-active bars: a light fill with a dashed dark edge, apart from the dark closed bars
@@ -385,42 +383,26 @@ private:
                 .texte(completer(textePhrase(phrases::RECUL_KM),
                                  {std::to_string(c.kmCourant()), std::to_string(c.kmPrecedent())}))
                 .balise("</strong>");
-        m_html.balise("</p>\n<table class=\"cp\"><thead><tr><th>");
-        for (long p : {phrases::COL_CODE_COMPARAISON, phrases::COL_LIBELLE_COMPARAISON,
-                       phrases::COL_PRECEDENT, phrases::COL_COURANT})
-            m_html.texte(textePhrase(p)).balise("</th><th>");
-        m_html.texte(textePhrase(phrases::COL_DEPUIS)).balise("</th></tr></thead>\n");
+        m_html.balise("</p>\n");
+        ListeAlignee liste({{textePhrase(phrases::COL_CODE_COMPARAISON), ListeAlignee::GAUCHE},
+                            {textePhrase(phrases::COL_PRECEDENT), ListeAlignee::DROITE},
+                            {textePhrase(phrases::COL_COURANT), ListeAlignee::DROITE},
+                            {textePhrase(phrases::COL_DEPUIS), ListeAlignee::DROITE},
+                            {textePhrase(phrases::COL_LIBELLE_COMPARAISON), ListeAlignee::GAUCHE}});
         const ComparaisonJdd::Ligne* precedente = nullptr;
         for (const ComparaisonJdd::Ligne& l : c.lignes()) {
-            if (!precedente || precedente->classe != l.classe) {
-                if (precedente)
-                    m_html.balise("</tbody>\n");
-                m_html.balise("<tbody><tr><th colspan=\"5\">")
-                    .texte(textePhrase(ComparaisonJdd::phraseClasse(l.classe)))
-                    .balise(" (")
-                    .nombre(c.nombre(l.classe))
-                    .balise(")</th></tr>\n");
-            }
+            if (!precedente || precedente->classe != l.classe)
+                liste.intertitre(textePhrase(ComparaisonJdd::phraseClasse(l.classe)) + " (" +
+                                 std::to_string(c.nombre(l.classe)) + ")");
             precedente = &l;
-            m_html.balise("<tr><td>")
-                .texte(ComparaisonJdd::codeAffiche(*l.evenement, fullCAN))
-                .balise("</td><td>")
-                .texte(libelleRendu(*l.evenement))
-                .balise("</td><td>")
-                .nombre(l.precedente.nbEvenements)
-                .balise("</td><td>")
-                .nombre(l.courante.nbEvenements)
-                .balise("</td><td>")
-                .nombre(l.depuisPrecedente.size())
-                .balise("</td></tr>\n");
+            liste.ligne({ComparaisonJdd::codeAffiche(*l.evenement, fullCAN),
+                         std::to_string(l.precedente.nbEvenements),
+                         std::to_string(l.courante.nbEvenements),
+                         std::to_string(l.depuisPrecedente.size()), libelleRendu(*l.evenement)});
         }
-        if (precedente)
-            m_html.balise("</tbody>\n");
-        else
-            m_html.balise("<tbody><tr><td colspan=\"5\">")
-                .texte(textePhrase(phrases::AUCUN_DEFAUT_COMPARE))
-                .balise("</td></tr></tbody>\n");
-        m_html.balise("</table>\n");
+        if (!precedente)
+            liste.intertitre(textePhrase(phrases::AUCUN_DEFAUT_COMPARE));
+        liste.ecrire(m_html, "ql cp");
     }
 
     // The two texts that identify a fault: code and unit (FullCAN), LID and number (classic).

@@ -151,8 +151,8 @@ TEST_F(HelvoCli, RapportEcritLaPageOuDitPourquoiNon) {
     r = lancer(
         avec({echantillon, "--previous", HELVO_DATA_DIR "/samples/classique-precedent.bin"}));
     EXPECT_EQ(r.code, 0) << r.erreurs;
-    for (const char* attendu : {"<h2>Changes since the previous read</h2>", ">New (1)</th>",
-                                ">Cleared (2)</th>", ">Active again (8)</th>"})
+    for (const char* attendu : {"<h2>Changes since the previous read</h2>", ">New (1)</div>",
+                                ">Cleared (2)</div>", ">Active again (8)</div>"})
         EXPECT_NE(r.sortie.find(attendu), std::string::npos) << attendu;
 
     // Standard output without -o.

@@ -44,7 +44,7 @@ page classique --config "$BUILD/helvo.ini" data/samples/classique.bin
 page fullcan --config "$BUILD/helvo-fullcan.ini" data/samples/fullcan.bin
 page comparaison --config "$BUILD/helvo.ini" --previous data/samples/classique-precedent.bin \
     data/samples/classique.bin
-grep -qF '>Active again (8)</th>' "$TMP/comparaison.html" || echec "no changes since the previous read"
+grep -qF '>Active again (8)</div>' "$TMP/comparaison.html" || echec "no changes since the previous read"
 # The events: one line each, in time order, with the context values under the label.
 python3 - "$TMP/classique.html" "$TMP/fullcan.html" <<'PY' || echec "the events of the samples are not as listed"
 import re, sys

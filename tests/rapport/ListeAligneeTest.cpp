@@ -46,6 +46,20 @@ TEST(ListeAlignee, ColumnsPaddedByTheWidthOfTheirCharacters) {
         << html.page();
 }
 
+TEST(ListeAlignee, HeadingsStandBetweenTheLinesTheyLead) {
+    ListeAlignee liste({{"N", ListeAlignee::DROITE}, {"Libellé", ListeAlignee::GAUCHE}});
+    liste.intertitre("Nouveaux <2>");
+    liste.ligne({"10", "Feu"});
+    liste.intertitre("Disparus");
+    liste.ligne({"2", "Phare"});
+    EcritureHtml html;
+    liste.ecrire(html, "ql");
+    EXPECT_NE(html.page().find("\n<div class=\"k\">Nouveaux &lt;2&gt;</div>\n<div>10  Feu</div>\n"
+                               "<div class=\"k\">Disparus</div>\n<div> 2  Phare</div>\n</td>"),
+              std::string::npos)
+        << html.page();
+}
+
 TEST(ListeAlignee, NoLineLeavesTheHeaderAndAnEmptyBody) {
     ListeAlignee liste({{"N", ListeAlignee::DROITE}, {"Libellé", ListeAlignee::GAUCHE}});
     EcritureHtml html;
