@@ -1,6 +1,7 @@
 #include <helvo/JddObj.h>
 
 #include "GestionnaireContexteJDDFullCan.h"
+#include "ReserveObjets.h"
 #include "TableDefautJDD.h"
 #include "TypeValeurClassique.h"
 
@@ -254,6 +255,23 @@ private:
     std::unordered_map<std::uint32_t, FullCan> m_fullCan;
 };
 
+// The objects of the records a load is about to read, forecast for the reserves while it reads
+// them: the blocks they fill are then prepared before they are needed. A record makes at most
+// one event; of the contexts, only the second one of an event takes room of its own.
+class PrevisionChargement {
+public:
+    PrevisionChargement(std::size_t evenements, std::size_t contextes) {
+        reservePour<Evenement>().prevoir(evenements);
+        reservePour<ValeursContexte>().prevoir(contextes);
+    }
+    ~PrevisionChargement() {
+        reservePour<Evenement>().prevoir(0);
+        reservePour<ValeursContexte>().prevoir(0);
+    }
+    PrevisionChargement(const PrevisionChargement&) = delete;
+    PrevisionChargement& operator=(const PrevisionChargement&) = delete;
+};
+
 } // namespace
 
 JddObj::JddObj(const std::string& nomTable)
@@ -304,6 +322,8 @@ bool JddObj::remplir() {
     ok = lireNbDefaut(fichier, nombre) && ok;
     m_listeEvenement.Reserve(m_listeEvenement.size() + nombre);
     m_ouvertePrecedente.reserve(m_ouvertePrecedente.size() + nombre);
+    // An appearance and its disappearance make one event holding two contexts.
+    const PrevisionChargement prevision(nombre, nombre / 2);
     // One context for every record, emptied before each: the events keep copies of it.
     const ValeursContexte vierge;
     ValeursContexte contexte;
@@ -401,6 +421,8 @@ bool JddObj::remplirFullCAN(const std::string& nomVehicule, const std::string& a
     ok = ok && lireNbDefaut(fichier, nombre);
     m_listeEvenement.Reserve(m_listeEvenement.size() + nombre);
     m_ouvertePrecedente.reserve(m_ouvertePrecedente.size() + nombre);
+    // Every record is an event of its own, holding its one context.
+    const PrevisionChargement prevision(nombre, 0);
     const ValeursContexte vierge;
     ValeursContexte contexte;
     ReponsesChargement reponses(nombre);

@@ -95,35 +95,44 @@ struct ReserveObjets::Bloc {
 ReserveObjets::ReserveObjets(std::size_t taille)
     : m_taille((std::max(taille, sizeof(void*)) + alignof(std::max_align_t) - 1) &
                ~(alignof(std::max_align_t) - 1)),
-      m_directe(allocationDirecte()) {}
+      m_directe(allocationDirecte()), m_preparation(kTailleBloc) {}
 
 std::size_t ReserveObjets::entete() const {
     return (sizeof(Bloc) + m_taille - 1) / m_taille * m_taille;
 }
 
 ReserveObjets::Bloc* ReserveObjets::nouveauBloc() {
-    // Twice the size, so that a block can start on a boundary of its size: the block of an
-    // object is then found from the object's address.
-    void* zone = ::mmap(nullptr, 2 * kTailleBloc, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (zone == MAP_FAILED)
+    // Aligned on its size, so that the block of an object is found from the object's address.
+    void* zone = m_preparation.prendre();
+    if (!zone)
+        zone = PreparationBloc::mapper(kTailleBloc);
+    if (!zone)
         throw std::bad_alloc();
-    const auto debut = reinterpret_cast<std::uintptr_t>(zone);
-    const std::uintptr_t aligne = (debut + kTailleBloc - 1) & ~(kTailleBloc - 1);
-    if (aligne > debut)
-        ::munmap(zone, aligne - debut);
-    const std::uintptr_t finZone = debut + 2 * kTailleBloc;
-    if (finZone > aligne + kTailleBloc)
-        ::munmap(reinterpret_cast<void*>(aligne + kTailleBloc), finZone - aligne - kTailleBloc);
-    // Without huge pages (the system may refuse them) the block works all the same.
-    ::madvise(reinterpret_cast<void*>(aligne), kTailleBloc, MADV_HUGEPAGE);
+    const auto aligne = reinterpret_cast<std::uintptr_t>(zone);
 
     auto* bloc = new (reinterpret_cast<void*>(aligne)) Bloc{};
     bloc->neuf = reinterpret_cast<unsigned char*>(aligne) + entete();
     bloc->fin = reinterpret_cast<unsigned char*>(aligne) + kTailleBloc;
     blocOuvert(bloc, kTailleBloc);
     empoisonner(bloc->neuf, static_cast<std::size_t>(bloc->fin - bloc->neuf));
+    if (m_prevus > static_cast<std::size_t>(bloc->fin - bloc->neuf) / m_taille)
+        m_preparation.lancer();
     return bloc;
+}
+
+void ReserveObjets::prevoir(std::size_t nombre) {
+    if (m_directe)
+        return;
+    std::lock_guard<std::mutex> verrou(m_verrou);
+    m_prevus = nombre;
+    if (nombre == 0) {
+        m_preparation.abandonnerSiPret();
+        return;
+    }
+    const std::size_t place =
+        m_avecPlace ? static_cast<std::size_t>(m_avecPlace->fin - m_avecPlace->neuf) / m_taille : 0;
+    if (nombre > place)
+        m_preparation.lancer();
 }
 
 void ReserveObjets::retirer(Bloc* bloc) noexcept {
@@ -144,6 +153,8 @@ void* ReserveObjets::prendre() {
         return objet;
     }
     std::lock_guard<std::mutex> verrou(m_verrou);
+    if (m_prevus)
+        --m_prevus;
     Bloc* bloc = m_avecPlace;
     if (!bloc) {
         bloc = nouveauBloc();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PreparationBloc.h"
+
 #include <cstddef>
 #include <mutex>
 #include <new>
@@ -25,6 +27,11 @@ public:
     // Gives back the room of an object taken from this reserve (null is ignored).
     void rendre(void* objet) noexcept;
 
+    // About nombre objects are to be taken from now on (at most that many, fewer is fine): while
+    // they come, the next block they need is prepared in the background before it is needed.
+    // 0 ends the forecast, and a block prepared and not taken is unmapped when it is ready.
+    void prevoir(std::size_t nombre);
+
     // Bytes of the objects that all the reserves hold now, for measures of memory.
     static std::size_t octetsOccupes() noexcept;
 
@@ -45,6 +52,9 @@ private:
     Bloc* m_avecPlace = nullptr;
     // The one block kept while it holds no object.
     Bloc* m_vide = nullptr;
+    // The objects still forecast, and the next block, prepared while they come.
+    std::size_t m_prevus = 0;
+    PreparationBloc m_preparation;
 };
 
 // For the operator new and delete of a class: objects of exactly that class share the class's

@@ -135,6 +135,14 @@ bool imprimer(const JddObj& jdd, bool charge, bool fullCAN, Forme forme, std::st
     return true;
 }
 
+// The journal of the command. Freeing a long log's events one by one takes milliseconds, and the
+// process ends right after the dump, giving all its memory back at once: the journal is left to
+// the end of the process. Held here, it stays reachable for the leak checkers.
+JddObj& journalDuProcessus(const std::string& nomTable) {
+    static JddObj* const jdd = new JddObj(nomTable);
+    return *jdd;
+}
+
 int executerDump(const OptionsCommunes& options, Forme forme) {
     std::string erreur;
     if (int r = appliquerOptions(options, erreur); r != kSortieNormale) {
@@ -144,7 +152,7 @@ int executerDump(const OptionsCommunes& options, Forme forme) {
     // The same table, flag, vehicle and association text as the run gives the automaton: the
     // settings, with the command line over them.
     const ReglagesHote& r = ReglagesHote::instance();
-    JddObj jdd(r.nomTable);
+    JddObj& jdd = journalDuProcessus(r.nomTable);
     const bool charge = jdd.initialiserJdd(r.fullCAN, r.nomVehicule, r.assoc);
     // The layout the journal read, as it chooses it.
     const bool fullCAN = r.fullCAN && !r.nomVehicule.empty();

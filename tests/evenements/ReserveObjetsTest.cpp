@@ -66,6 +66,38 @@ TEST(ReserveObjets, ObjectsKeepTheirBytesWhateverTheOrderOfFreeing) {
     reserve.rendre(nullptr);
 }
 
+// A forecast prepares the blocks ahead; whatever it says, short of the objects taken or far
+// over them, and ended while they come, the objects are the same: in blocks where each one is
+// found again from its address, their bytes their own.
+TEST(ReserveObjets, AForecastChangesNoObject) {
+    constexpr std::size_t kTaille = 240;
+    constexpr std::size_t kNombre = 40000; // about five blocks
+    for (const std::size_t prevus :
+         {std::size_t{0}, std::size_t{1}, kNombre / 2, kNombre, 10 * kNombre}) {
+        SCOPED_TRACE(prevus);
+        ReserveObjets reserve(kTaille);
+        const std::size_t avant = ReserveObjets::octetsOccupes();
+        reserve.prevoir(prevus);
+        std::vector<unsigned char*> objets;
+        for (std::size_t i = 0; i < kNombre; ++i) {
+            if (i == 3 * kNombre / 4)
+                reserve.prevoir(0);
+            objets.push_back(static_cast<unsigned char*>(reserve.prendre()));
+            std::memset(objets.back(), static_cast<int>(i & 0xFF), kTaille);
+        }
+        std::set<unsigned char*> adresses(objets.begin(), objets.end());
+        EXPECT_EQ(adresses.size(), kNombre);
+        for (std::size_t i = 0; i < kNombre; ++i)
+            ASSERT_TRUE(std::all_of(objets[i], objets[i] + kTaille,
+                                    [&](unsigned char c) { return c == (i & 0xFF); }))
+                << "object " << i;
+        // Given back through the block found from each address.
+        for (unsigned char* o : objets)
+            reserve.rendre(o);
+        EXPECT_EQ(ReserveObjets::octetsOccupes(), avant);
+    }
+}
+
 #if defined(HELVO_TEST_RESERVE_EMPOISONNEE)
 
 bool empoisonne(const void* debut, std::size_t taille) {

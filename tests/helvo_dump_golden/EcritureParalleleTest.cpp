@@ -11,6 +11,10 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
 #include <unistd.h>
 
 namespace {
@@ -81,6 +85,48 @@ TEST(EcritureParallele, UnEchecDUneTrancheEstRelanceApresLArretDesFils) {
         std::runtime_error);
     // The slices before the failed one went out, none after it.
     EXPECT_EQ(sortie.contenu(), std::string(50, 'x'));
+}
+
+// Texts sent together go out whole and in their order, however many and however large (more
+// than one write takes, more than a pipe holds), after what the block held; in memory they are
+// added to the block.
+TEST(EcritureParallele, DesTextesEnvoyesEnsembleSortentEntiersEtDansLOrdre) {
+    struct Cas {
+        std::size_t nombre, taille;
+    };
+    const Cas cas[] = {{0, 10}, {1, 10}, {3, 200000}, {64, 100}, {65, 100}, {300, 5000}};
+    for (const Cas& c : cas) {
+        std::vector<std::string> textes;
+        std::string attendu = "debut";
+        for (std::size_t i = 0; i < c.nombre; ++i) {
+            textes.push_back(std::string(c.taille + i, static_cast<char>('a' + i % 26)));
+            attendu += textes.back();
+        }
+        std::vector<std::string_view> vues(textes.begin(), textes.end());
+        int tube[2];
+        ASSERT_EQ(::pipe(tube), 0);
+        std::string lu;
+        std::thread lecteur([&] {
+            char tampon[65536];
+            for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) > 0;)
+                lu.append(tampon, static_cast<std::size_t>(n));
+        });
+        {
+            SortieFlux sortie(tube[1]);
+            sortie.ajouter("debut");
+            sortie.ecrireDirect(vues.data(), vues.size());
+            EXPECT_TRUE(sortie.vider());
+        }
+        ::close(tube[1]);
+        lecteur.join();
+        ::close(tube[0]);
+        EXPECT_EQ(lu, attendu) << c.nombre << " texts of " << c.taille << " bytes";
+
+        SortieFlux memoire(SortieFlux::EnMemoire{});
+        memoire.ajouter("debut");
+        memoire.ecrireDirect(vues.data(), vues.size());
+        EXPECT_EQ(memoire.contenu(), attendu);
+    }
 }
 
 TEST(EcritureParallele, EnMemoireLeBlocGranditEtGardeTout) {

@@ -7,18 +7,24 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// The buffer of one slice: slice t is written in the place t modulo the number of places.
+// The buffer of one slice: slice t is written in the place t modulo the number of places. The
+// thread that waits for the place to be free waits on libre.
 struct Place {
     SortieFlux tampon{SortieFlux::EnMemoire{}};
     std::size_t tranche = 0;
     bool prete = false;
     std::exception_ptr echec;
+    std::condition_variable libre;
 };
+
+// At most this many slices done in a row go out in one write.
+constexpr std::size_t kMorceauxMax = 16;
 
 } // namespace
 
@@ -37,11 +43,11 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
         places.push_back(std::make_unique<Place>());
 
     std::mutex verrou;
-    std::condition_variable prete;   // a slice is done
-    std::condition_variable liberee; // a slice went out, its place is free
-    std::size_t prochaine = 0;       // the next slice a thread takes
-    std::size_t sorties = 0;         // the slices written out
-    bool arret = false;              // a slice failed: the threads stop taking slices
+    std::condition_variable prete; // the slice the caller waits for is done
+    std::size_t prochaine = 0;     // the next slice a thread takes
+    std::size_t sorties = 0;       // the slices written out
+    bool attendue = false;         // the caller waits for slice number sorties
+    bool arret = false;            // a slice failed: the threads stop taking slices
 
     auto travailler = [&](unsigned fil) {
         for (;;) {
@@ -51,7 +57,8 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
                 if (arret || prochaine == nbTranches)
                     return;
                 t = prochaine++;
-                liberee.wait(l, [&] { return arret || t < sorties + nbPlaces; });
+                places[t % nbPlaces]->libre.wait(l,
+                                                 [&] { return arret || t < sorties + nbPlaces; });
                 if (arret)
                     return;
             }
@@ -63,13 +70,16 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
             } catch (...) {
                 echec = std::current_exception();
             }
+            bool reveiller;
             {
                 std::lock_guard l(verrou);
                 p.tranche = t;
                 p.echec = echec;
                 p.prete = true;
+                reveiller = attendue && t == sorties;
             }
-            prete.notify_all();
+            if (reveiller)
+                prete.notify_one();
         }
     };
 
@@ -77,24 +87,46 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
     for (unsigned i = 0; i < nbFils; ++i)
         fils.emplace_back(travailler, i);
 
+    // The slices go out in their order: the next one once it is done, with those done after it
+    // in a row, in one write.
     std::exception_ptr echec;
-    for (std::size_t t = 0; t < nbTranches && !echec; ++t) {
-        Place& p = *places[t % nbPlaces];
+    std::string_view morceaux[kMorceauxMax];
+    while (sorties < nbTranches && !echec) {
+        std::size_t n = 0;
         {
             std::unique_lock l(verrou);
-            prete.wait(l, [&] { return p.prete && p.tranche == t; });
-            echec = p.echec;
+            auto faite = [&](std::size_t t) {
+                const Place& p = *places[t % nbPlaces];
+                return p.prete && p.tranche == t;
+            };
+            attendue = true;
+            prete.wait(l, [&] { return faite(sorties); });
+            attendue = false;
+            while (n < kMorceauxMax && sorties + n < nbTranches && faite(sorties + n) && !echec) {
+                const Place& p = *places[(sorties + n) % nbPlaces];
+                echec = p.echec;
+                if (!echec)
+                    morceaux[n++] = p.tampon.contenu();
+            }
         }
-        if (!echec)
-            sortie.ecrireDirect(p.tampon.contenu());
-        p.tampon.effacer();
+        sortie.ecrireDirect(morceaux, n);
         {
             std::lock_guard l(verrou);
-            p.prete = false;
-            ++sorties;
+            for (std::size_t i = 0; i < n; ++i) {
+                Place& p = *places[(sorties + i) % nbPlaces];
+                p.tampon.effacer();
+                p.prete = false;
+            }
+            sorties += n;
             arret = arret || echec != nullptr;
         }
-        liberee.notify_all();
+        if (echec) {
+            for (const auto& p : places)
+                p->libre.notify_all();
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                places[(sorties - n + i) % nbPlaces]->libre.notify_all();
+        }
     }
     for (std::thread& f : fils)
         f.join();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/uio.h>
 #include <unistd.h>
 
 SortieFlux::SortieFlux(int descripteur)
@@ -26,6 +27,51 @@ void SortieFlux::ecrireDirect(std::string_view texte) {
         ajouter(texte);
     else if (vider())
         ecrireTout(texte.data(), texte.size());
+}
+
+void SortieFlux::ecrireDirect(const std::string_view* textes, std::size_t n) {
+    if (m_descripteur < 0) {
+        for (std::size_t i = 0; i < n; ++i)
+            ajouter(textes[i]);
+        return;
+    }
+    if (!vider())
+        return;
+    constexpr std::size_t kMax = 64;
+    iovec morceaux[kMax];
+    while (n > 0 && m_erreur.empty()) {
+        const std::size_t lot = std::min(n, kMax);
+        std::size_t reste = 0;
+        for (std::size_t i = 0; i < lot; ++i) {
+            morceaux[i] = {const_cast<char*>(textes[i].data()), textes[i].size()};
+            reste += textes[i].size();
+        }
+        // A write that takes part of the texts goes on from where it stopped.
+        iovec* p = morceaux;
+        std::size_t nb = lot;
+        while (reste > 0) {
+            const ssize_t ecrits = ::writev(m_descripteur, p, static_cast<int>(nb));
+            if (ecrits < 0 && errno == EINTR)
+                continue;
+            if (ecrits <= 0) {
+                m_erreur = std::strerror(ecrits < 0 ? errno : EIO);
+                return;
+            }
+            auto k = static_cast<std::size_t>(ecrits);
+            reste -= k;
+            while (nb > 0 && k >= p->iov_len) {
+                k -= p->iov_len;
+                ++p;
+                --nb;
+            }
+            if (nb > 0) {
+                p->iov_base = static_cast<char*>(p->iov_base) + k;
+                p->iov_len -= k;
+            }
+        }
+        textes += lot;
+        n -= lot;
+    }
 }
 
 void SortieFlux::agrandir(std::size_t n) {

@@ -32,6 +32,8 @@ public:
     // Writes what the block holds, then the text itself, without copying it into the block (in
     // memory: adds it to the block).
     void ecrireDirect(std::string_view texte);
+    // The same for n texts in their order, sent in one write as far as the system takes them.
+    void ecrireDirect(const std::string_view* textes, std::size_t n);
 
     // In memory: what was written, and the block emptied (its room kept).
     std::string_view contenu() const { return {m_bloc.get(), m_taille}; }
