@@ -30,6 +30,9 @@ namespace {
 
 // How many logs wait in one worker: one being loaded, one ready to start at once.
 constexpr std::size_t kEnAttenteParTravailleur = 2;
+// How many logs per worker may be loaded and not yet handed over: room for the workers to go on
+// while the oldest log of the window is still being loaded (results are handed over in order).
+constexpr std::size_t kFenetreParTravailleur = 8;
 
 bool ecrireTout(int fd, const char* p, std::size_t n) {
     while (n > 0) {
@@ -184,7 +187,7 @@ bool PoolChargement::executer(const std::vector<std::string>& journaux, const Tr
         if (!(ok = demarrer(t, erreur)))
             break;
 
-    const std::size_t fenetre = kEnAttenteParTravailleur * m_travailleurs.size();
+    const std::size_t fenetre = kFenetreParTravailleur * m_travailleurs.size();
     std::size_t suivant = 0;          // the next log never sent
     std::size_t prochain = 0;         // the next log to hand over
     std::deque<std::size_t> aRefaire; // sent to a worker that died before starting them

@@ -14,8 +14,8 @@
 // connections, phrase book and debug stream in globals that one load at a time may use, so each
 // worker is a process of its own, forked with the settings applied and the dictionaries loaded
 // but no database open: the parent sends it paths over a pipe and reads a result back for each.
-// At most two logs wait in each worker and at most twice the number of workers are loaded but
-// not yet handed over, so that memory depends on the workers, not on the number of logs.
+// At most two logs wait in each worker and at most eight times the number of workers are loaded
+// but not yet handed over, so that memory depends on the workers, not on the number of logs.
 class PoolChargement {
 public:
     using Traitement = std::function<void(std::size_t index, ResultatJournal&& resultat)>;
