@@ -6,6 +6,7 @@
 #include <utility>
 
 namespace {
+
 constexpr int kEspace = 2; // blanks between two columns
 constexpr std::string_view kBlancs = "                                                  ";
 
@@ -13,11 +14,44 @@ void blancs(EcritureHtml& html, int n) {
     for (; n > 0; n -= static_cast<int>(kBlancs.size()))
         html.balise(kBlancs.substr(0, static_cast<std::size_t>(std::min<int>(n, kBlancs.size()))));
 }
+
+std::vector<std::string_view> mots(std::string_view texte) {
+    std::vector<std::string_view> resultat;
+    for (std::size_t debut = 0; debut < texte.size();) {
+        const std::size_t fin = std::min(texte.find(' ', debut), texte.size());
+        if (fin > debut)
+            resultat.push_back(texte.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    return resultat;
+}
+
+// The words of a title on as few lines of at most the width as they take.
+std::vector<std::string> lignesTitre(std::string_view titre, int largeur) {
+    std::vector<std::string> lignes;
+    for (std::string_view mot : mots(titre)) {
+        if (!lignes.empty() &&
+            utf8::largeurTexte(lignes.back()) + 1 + utf8::largeurTexte(mot) <= largeur)
+            lignes.back().append(" ").append(mot);
+        else
+            lignes.emplace_back(mot);
+    }
+    return lignes;
+}
+
 } // namespace
 
-ListeAlignee::ListeAlignee(std::vector<Colonne> colonnes) : m_colonnes(std::move(colonnes)) {
-    for (std::size_t i = 0; i + 1 < m_colonnes.size(); ++i)
-        m_largeurs.push_back(utf8::largeurTexte(m_colonnes[i].titre));
+ListeAlignee::ListeAlignee(std::vector<Colonne> colonnes)
+    : m_colonnes(std::move(colonnes)), m_colonneSuite(m_colonnes.size() - 1) {
+    // A title takes at most two lines: the narrowest width that holds it so.
+    for (std::size_t i = 0; i + 1 < m_colonnes.size(); ++i) {
+        int largeur = 0;
+        for (std::string_view mot : mots(m_colonnes[i].titre))
+            largeur = std::max(largeur, utf8::largeurTexte(mot));
+        while (lignesTitre(m_colonnes[i].titre, largeur).size() > 2)
+            ++largeur;
+        m_largeurs.push_back(largeur);
+    }
 }
 
 void ListeAlignee::reserver(std::size_t lignes, std::size_t octetsParLigne) {
@@ -46,6 +80,13 @@ void ListeAlignee::intertitre(std::string_view texte) {
     m_fins.insert(m_fins.end(), m_colonnes.size(), static_cast<std::uint32_t>(m_textes.size()));
 }
 
+void ListeAlignee::ecrireDernier(EcritureHtml& html, std::string_view texte) const {
+    const std::size_t coupure = texte.find('\n');
+    html.texte(texte.substr(0, coupure));
+    if (coupure != std::string_view::npos)
+        html.balise("<p>").texte(texte.substr(coupure + 1)).balise("</p>");
+}
+
 template <class Cellule> void ListeAlignee::ecrireLigne(EcritureHtml& html, Cellule cellule) const {
     html.balise("<div>");
     for (std::size_t i = 0; i < m_largeurs.size(); ++i) {
@@ -60,20 +101,61 @@ template <class Cellule> void ListeAlignee::ecrireLigne(EcritureHtml& html, Cell
         }
         blancs(html, kEspace);
     }
-    html.texte(cellule(m_largeurs.size())).balise("</div>");
+    ecrireDernier(html, cellule(m_largeurs.size()));
+    html.balise("</div>");
+}
+
+// The titles on as many lines as the longest takes, each column's at the bottom of the header.
+void ListeAlignee::ecrireEntete(EcritureHtml& html) const {
+    std::vector<std::vector<std::string>> titres;
+    std::size_t hauteur = 1;
+    for (std::size_t i = 0; i < m_largeurs.size(); ++i) {
+        titres.push_back(lignesTitre(m_colonnes[i].titre, m_largeurs[i]));
+        hauteur = std::max(hauteur, titres.back().size());
+    }
+    html.balise("<div>");
+    for (std::size_t l = 0; l < hauteur; ++l) {
+        if (l > 0)
+            html.balise("\n");
+        for (std::size_t i = 0; i < m_largeurs.size(); ++i) {
+            const std::size_t vide = hauteur - titres[i].size();
+            const std::string texte = l < vide ? std::string() : titres[i][l - vide];
+            const int manque = m_largeurs[i] - utf8::largeurTexte(texte);
+            if (m_colonnes[i].alignement == DROITE) {
+                blancs(html, manque);
+                html.texte(texte);
+            } else {
+                html.texte(texte);
+                blancs(html, manque);
+            }
+            blancs(html, kEspace);
+        }
+    }
+    ecrireDernier(html, m_colonnes.back().titre);
+    html.balise("</div>");
 }
 
 void ListeAlignee::ecrire(EcritureHtml& html, std::string_view classe) const {
     // The wrapped lines of the last column start under its first line: a hanging indent of the
-    // width of the other columns.
+    // width of the other columns. The block after a line break starts under its column.
     int retrait = 0;
-    for (int l : m_largeurs)
-        retrait += l + kEspace;
-    const std::string style = " style=\"padding-left:calc(4px + " + std::to_string(retrait) +
-                              "ch);text-indent:-" + std::to_string(retrait) + "ch\">";
-    html.balise("<table class=\"").balise(classe).balise("\"><thead><tr><th").balise(style);
-    ecrireLigne(html, [this](std::size_t i) -> std::string_view { return m_colonnes[i].titre; });
-    html.balise("</th></tr></thead><tbody><tr><td").balise(style).balise("\n");
+    int suite = 0;
+    for (std::size_t i = 0; i < m_largeurs.size(); ++i) {
+        if (i == m_colonneSuite)
+            suite = retrait;
+        retrait += m_largeurs[i] + kEspace;
+    }
+    if (m_colonneSuite >= m_largeurs.size())
+        suite = retrait;
+    const std::string sous = "--s:" + std::to_string(suite) + "ch;";
+    html.balise("<table class=\"").balise(classe).balise("\"><thead><tr><th style=\"--r:0ch;");
+    html.balise(sous).balise("\">");
+    ecrireEntete(html);
+    html.balise("</th></tr></thead><tbody><tr><td style=\"--r:")
+        .nombre(static_cast<unsigned long>(retrait))
+        .balise("ch;")
+        .balise(sous)
+        .balise("\">\n");
     const std::size_t n = m_colonnes.size();
     const std::string_view textes = m_textes;
     auto intertitre = m_intertitres.begin();

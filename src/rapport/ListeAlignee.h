@@ -12,9 +12,10 @@
 // one table cell under a one-cell header: a browser lays out and prints a line of text many
 // times faster than a row of cells (a 5,000-row table of seven cells takes seconds to print,
 // the same rows as lines a fraction of that), and the header still repeats on every printed page.
-// The last column is free text: it wraps under itself, and each line break in it starts a line
-// under it (the contexts of an event under its label); the other columns are padded to the
-// widest of their texts.
+// A column is as wide as its widest text, or as its title if that is wider once its words are
+// on two header lines. The last column is free text: it wraps under itself; what follows a line
+// break in it (the contexts of an event) goes in a block that starts under another column, by
+// default the last one.
 class ListeAlignee {
 public:
     enum Alignement { GAUCHE, DROITE };
@@ -30,6 +31,8 @@ public:
     void ligne(std::initializer_list<std::string_view> cellules);
     // A line across the columns that heads the lines after it (a class of changes).
     void intertitre(std::string_view texte);
+    // The column under which the text after a line break of the last column starts.
+    void suiteSous(std::size_t colonne) { m_colonneSuite = colonne; }
     std::size_t nbLignes() const { return m_fins.size() / m_colonnes.size(); }
     void reserver(std::size_t lignes, std::size_t octetsParLigne);
 
@@ -38,9 +41,12 @@ public:
 
 private:
     template <class Cellule> void ecrireLigne(EcritureHtml& html, Cellule cellule) const;
+    void ecrireDernier(EcritureHtml& html, std::string_view texte) const;
+    void ecrireEntete(EcritureHtml& html) const;
 
     std::vector<Colonne> m_colonnes;
     std::vector<int> m_largeurs; // of every column but the last, in characters
+    std::size_t m_colonneSuite;
     // Every cell's text one after the other, and where each ends: a line is columns() cells.
     std::string m_textes;
     std::vector<std::uint32_t> m_fins;

@@ -45,7 +45,9 @@ constexpr const char* kStyle =
     "th,td{border:1px solid #888;padding:1px 4px;text-align:left;vertical-align:top}"
     "th{background:#e8e8e8}"
     // The aligned lines: one text each, a long label wrapping under itself.
-    ".ql th,.ql td{font-family:monospace}.ql div{white-space:pre-wrap;break-inside:avoid}"
+    ".ql th,.ql td{font-family:monospace;padding-left:calc(4px + var(--r));"
+    "text-indent:calc(-1 * var(--r))}.ql div{white-space:pre-wrap;break-inside:avoid}"
+    ".ql p{margin:0 0 0 calc(var(--s) - var(--r));text-indent:0}"
     ".ev td>div+div{border-top:1px solid #ccc}.ql div.k{font-family:sans-serif;font-weight:bold;"
     "background:#f0f0f0;break-after:avoid}"
     "thead{display:table-header-group}tr{break-inside:avoid;page-break-inside:avoid}"
@@ -417,9 +419,9 @@ private:
         return {lid, std::to_string(static_cast<unsigned long>(e.numAbsolu()))};
     }
 
-    // The events in time order as aligned lines, the label last with the context values on the
-    // lines under it: the one context of a FullCAN event; the appearance's then the
-    // disappearance's of a classic event, each led by its type (a long one wraps).
+    // The events in time order as aligned lines, the label last, the context values on the lines
+    // after it: the one context of a FullCAN event; the appearance's then the disappearance's of
+    // a classic event, each led by its type (a long one wraps).
     void evenements() {
         const bool fullCAN = m_entete.fullCAN;
         const std::size_t n = m_chronogramme.nbEvenements();
@@ -442,6 +444,8 @@ private:
                                 ListeAlignee::GAUCHE});
         }
         ListeAlignee liste(std::move(colonnes));
+        // The context values under the identification, with the width of the line for them.
+        liste.suiteSous(1);
         liste.reserver(n, 240);
         const std::string apparition = textePhrase(phrases::APPARITION);
         const std::string disparition = textePhrase(phrases::DISPARITION);

@@ -45,18 +45,18 @@ page fullcan --config "$BUILD/helvo-fullcan.ini" data/samples/fullcan.bin
 page comparaison --config "$BUILD/helvo.ini" --previous data/samples/classique-precedent.bin \
     data/samples/classique.bin
 grep -qF '>Active again (8)</div>' "$TMP/comparaison.html" || echec "no changes since the previous read"
-# The events: one line each, in time order, with the context values under the label.
+# The events: one line each, in time order, with the context values in a block after the label.
 python3 - "$TMP/classique.html" "$TMP/fullcan.html" <<'PY' || echec "the events of the samples are not as listed"
 import re, sys
 attendus = {
-    sys.argv[1]: (68, 2, "  2  10     1          12120      13244  Cylinder 1 injector: open circuit\n"
+    sys.argv[1]: (68, 2, "  2  10     1          12120   13244  Cylinder 1 injector: open circuit<p>"
                   "Appearance: Battery voltage 11.9 V; SEV status Stopped; Outside temperature 28.4 °C; "
                   "Coolant temperature 83.0 °C\nDisappearance: Battery voltage 13.1 V; SEV status Stopped; "
-                  "Outside temperature 25.1 °C; Coolant temperature 77.0 °C"),
+                  "Outside temperature 25.1 °C; Coolant temperature 77.0 °C</p>"),
     sys.argv[2]: (24, 19, " 19  0102  Built-in systems interface  Disappearance  Not available  "
-                  "BSI: comfort network fault\nBattery voltage 13.2 V; Vehicle speed 0 km/h; Engine "
+                  "BSI: comfort network fault<p>Battery voltage 13.2 V; Vehicle speed 0 km/h; Engine "
                   "speed 0 rpm; Load-shedding level 0; Operating mode None; Wake-up source Inconsistent; "
-                  "Load shedding No load shedding"),
+                  "Load shedding No load shedding</p>"),
 }
 for page, (nombre, rang, ligne) in attendus.items():
     texte = open(page, encoding="utf-8").read()

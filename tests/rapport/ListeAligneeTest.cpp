@@ -1,5 +1,6 @@
 // The report's aligned lines: columns padded by the width of their characters, numbers to the
-// right, the last column free (wrapping and breaking under itself), every text escaped.
+// right, long titles on two lines, the last column free (wrapping under itself, a block after
+// a line break), every text escaped.
 #include <rapport/ListeAlignee.h>
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ TEST(ListeAlignee, ColumnsPaddedByTheWidthOfTheirCharacters) {
     // A wide character takes two columns, a combining accent none.
     liste.ligne({"1000", "\xE8\xBB\x8A", "e\xCC\x81t\xC3\xA9"});
     liste.ligne({"7"}); // cells left out are empty
-    // The lines under a label start under it: the line break stays in the text.
-    liste.ligne({"5", "BSI", "Feu\nTension 12 V"});
+    // What follows a line break goes in the block after the label.
+    liste.ligne({"5", "BSI", "Feu\nTension 12 V\nRégime 800 tr/min"});
     EcritureHtml html;
     liste.ecrire(html, "ql qt");
     EXPECT_EQ(lignes(html.page()), "   N  Unité      Libellé|\n"
@@ -36,14 +37,33 @@ TEST(ListeAlignee, ColumnsPaddedByTheWidthOfTheirCharacters) {
                                    "   3  Éclairage  Feu|\n"
                                    "1000  \xE8\xBB\x8A         e\xCC\x81t\xC3\xA9|\n"
                                    "   7             |\n"
-                                   "   5  BSI        Feu\nTension 12 V|\n");
+                                   "   5  BSI        Feu<p>Tension 12 V\nRégime 800 tr/min</p>|\n");
     EXPECT_EQ(liste.nbLignes(), 5u);
-    // The last column wraps under itself: the indent is the other columns and their blanks.
-    EXPECT_NE(
-        html.page().find("<table class=\"ql qt\"><thead><tr><th style=\"padding-left:calc(4px "
-                         "+ 17ch);text-indent:-17ch\"><div>"),
-        std::string::npos)
+    // The last column wraps under itself: the indent is the other columns and their blanks; the
+    // block after a line break starts under the last column too unless told otherwise.
+    EXPECT_NE(html.page().find("<table class=\"ql qt\"><thead><tr><th style=\"--r:0ch;--s:17ch;\">"
+                               "<div>"),
+              std::string::npos)
         << html.page();
+    EXPECT_NE(html.page().find("<tbody><tr><td style=\"--r:17ch;--s:17ch;\">"), std::string::npos);
+    liste.suiteSous(1);
+    EcritureHtml sous;
+    liste.ecrire(sous, "ql");
+    EXPECT_NE(sous.page().find("<tbody><tr><td style=\"--r:17ch;--s:6ch;\">"), std::string::npos);
+}
+
+// A long title takes two lines at the bottom of the header, its column as wide as the wider of
+// its values and its two lines.
+TEST(ListeAlignee, LongTitlesTakeTwoLines) {
+    ListeAlignee liste({{"Premier kilométrage", ListeAlignee::DROITE},
+                        {"Actif à la lecture", ListeAlignee::GAUCHE},
+                        {"Libellé", ListeAlignee::GAUCHE}});
+    liste.ligne({"12120", "Oui", "Feu"});
+    EcritureHtml html;
+    liste.ecrire(html, "ql");
+    EXPECT_EQ(lignes(html.page()), "    Premier  Actif à la  \n"
+                                   "kilométrage  lecture     Libellé|\n"
+                                   "      12120  Oui         Feu|\n");
 }
 
 TEST(ListeAlignee, HeadingsStandBetweenTheLinesTheyLead) {
@@ -65,10 +85,8 @@ TEST(ListeAlignee, NoLineLeavesTheHeaderAndAnEmptyBody) {
     EcritureHtml html;
     liste.ecrire(html, "ql");
     EXPECT_EQ(lignes(html.page()), "N  Libellé|\n");
-    EXPECT_NE(
-        html.page().find("<tbody><tr><td style=\"padding-left:calc(4px + 3ch);text-indent:-3ch\">"
-                         "\n</td></tr></tbody></table>"),
-        std::string::npos)
+    EXPECT_NE(html.page().find("<tbody><tr><td style=\"--r:3ch;--s:3ch;\">\n</td></tr></tbody>"),
+              std::string::npos)
         << html.page();
 }
 
