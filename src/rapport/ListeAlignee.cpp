@@ -87,20 +87,24 @@ void ListeAlignee::ecrireDernier(EcritureHtml& html, std::string_view texte) con
         html.balise("<p>").texte(texte.substr(coupure + 1)).balise("</p>");
 }
 
+// A text of a column but the last, padded to its width and followed by the blanks between two.
+void ListeAlignee::ecrireCellule(EcritureHtml& html, std::size_t colonne,
+                                 std::string_view texte) const {
+    const int manque = m_largeurs[colonne] - utf8::largeurTexte(texte);
+    if (m_colonnes[colonne].alignement == DROITE) {
+        blancs(html, manque);
+        html.texte(texte);
+    } else {
+        html.texte(texte);
+        blancs(html, manque);
+    }
+    blancs(html, kEspace);
+}
+
 template <class Cellule> void ListeAlignee::ecrireLigne(EcritureHtml& html, Cellule cellule) const {
     html.balise("<div>");
-    for (std::size_t i = 0; i < m_largeurs.size(); ++i) {
-        const std::string_view texte = cellule(i);
-        const int manque = m_largeurs[i] - utf8::largeurTexte(texte);
-        if (m_colonnes[i].alignement == DROITE) {
-            blancs(html, manque);
-            html.texte(texte);
-        } else {
-            html.texte(texte);
-            blancs(html, manque);
-        }
-        blancs(html, kEspace);
-    }
+    for (std::size_t i = 0; i < m_largeurs.size(); ++i)
+        ecrireCellule(html, i, cellule(i));
     ecrireDernier(html, cellule(m_largeurs.size()));
     html.balise("</div>");
 }
@@ -119,16 +123,7 @@ void ListeAlignee::ecrireEntete(EcritureHtml& html) const {
             html.balise("\n");
         for (std::size_t i = 0; i < m_largeurs.size(); ++i) {
             const std::size_t vide = hauteur - titres[i].size();
-            const std::string texte = l < vide ? std::string() : titres[i][l - vide];
-            const int manque = m_largeurs[i] - utf8::largeurTexte(texte);
-            if (m_colonnes[i].alignement == DROITE) {
-                blancs(html, manque);
-                html.texte(texte);
-            } else {
-                html.texte(texte);
-                blancs(html, manque);
-            }
-            blancs(html, kEspace);
+            ecrireCellule(html, i, l < vide ? std::string_view() : titres[i][l - vide]);
         }
     }
     ecrireDernier(html, m_colonnes.back().titre);

@@ -41,6 +41,7 @@ public:
 
 private:
     template <class Cellule> void ecrireLigne(EcritureHtml& html, Cellule cellule) const;
+    void ecrireCellule(EcritureHtml& html, std::size_t colonne, std::string_view texte) const;
     void ecrireDernier(EcritureHtml& html, std::string_view texte) const;
     void ecrireEntete(EcritureHtml& html) const;
 
