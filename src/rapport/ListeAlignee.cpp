@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int kEspace = 2; // blanks between two columns
+// The widest a column but the last may be: a longer text (a unit's name) is cut with an
+// ellipsis, so that the last column keeps its room on a printed page.
+constexpr int kLargeurMax = 32;
 constexpr std::string_view kBlancs = "                                                  ";
 
 void blancs(EcritureHtml& html, int n) {
@@ -64,9 +67,13 @@ void ListeAlignee::ligne(std::initializer_list<std::string_view> cellules) {
     for (std::string_view c : cellules) {
         if (i == m_colonnes.size())
             break;
+        const int largeur = i < m_largeurs.size() ? utf8::largeurTexte(c) : 0;
+        if (largeur > kLargeurMax)
+            m_textes.append(utf8::tronquer(c, kLargeurMax));
+        else
+            m_textes.append(c);
         if (i < m_largeurs.size())
-            m_largeurs[i] = std::max(m_largeurs[i], utf8::largeurTexte(c));
-        m_textes.append(c);
+            m_largeurs[i] = std::max(m_largeurs[i], std::min(largeur, kLargeurMax));
         m_fins.push_back(static_cast<std::uint32_t>(m_textes.size()));
         ++i;
     }

@@ -12,10 +12,10 @@
 // one table cell under a one-cell header: a browser lays out and prints a line of text many
 // times faster than a row of cells (a 5,000-row table of seven cells takes seconds to print,
 // the same rows as lines a fraction of that), and the header still repeats on every printed page.
-// A column is as wide as its widest text, or as its title if that is wider once its words are
-// on two header lines. The last column is free text: it wraps under itself; what follows a line
-// break in it (the contexts of an event) goes in a block that starts under another column, by
-// default the last one.
+// A column is as wide as its widest text (at most 32 characters: a longer one is cut with an
+// ellipsis), or as its title if that is wider once its words are on two header lines. The last
+// column is free text: it wraps under itself; what follows a line break in it (the contexts of an
+// event) goes in a block that starts under another column, by default the last one.
 class ListeAlignee {
 public:
     enum Alignement { GAUCHE, DROITE };

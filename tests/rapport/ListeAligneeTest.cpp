@@ -66,6 +66,24 @@ TEST(ListeAlignee, LongTitlesTakeTwoLines) {
                                    "      12120  Oui         Feu|\n");
 }
 
+// A column but the last never takes more than 32 characters, so that a very long unit name
+// leaves the label its room; the label itself is never cut.
+TEST(ListeAlignee, ALongTextOfAColumnIsCut) {
+    ListeAlignee liste({{"N", ListeAlignee::DROITE},
+                        {"Unité", ListeAlignee::GAUCHE},
+                        {"Libellé", ListeAlignee::GAUCHE}});
+    const std::string libelle(80, 'l');
+    liste.ligne({"1", "Calculateur de contrôle moteur essence à injection directe", libelle});
+    liste.ligne({"2", "BSI", "Feu"});
+    EcritureHtml html;
+    liste.ecrire(html, "ql");
+    EXPECT_EQ(lignes(html.page()), "N  Unité                             Libellé|\n"
+                                   "1  Calculateur de contrôle moteur …  " +
+                                       libelle +
+                                       "|\n"
+                                       "2  BSI                               Feu|\n");
+}
+
 TEST(ListeAlignee, HeadingsStandBetweenTheLinesTheyLead) {
     ListeAlignee liste({{"N", ListeAlignee::DROITE}, {"Libellé", ListeAlignee::GAUCHE}});
     liste.intertitre("Nouveaux <2>");
