@@ -65,16 +65,7 @@ TEST_F(Aide, DansUnDialogueLaToucheQuiFermeNeSaisitRien) {
     d.SetF3Key(true, std::string("+"), true);
     EXPECT_EQ(d.AddEditLine("Minimum", 7, "500", false), 1);
     d.ExecuteDialog(false);
-    std::vector<int> codes;
-    while (!SessionTerminal::instance().finie()) {
-        d.ResetKeys();
-        d.ActiveMessage();
-        if (SessionTerminal::instance().finie())
-            break;
-        if (int k = d.GetSelectedKey())
-            codes.push_back(k);
-    }
-    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(boucleDialogue(d).empty());
     CTeleCtrl* ligne = d.GetItemAt(CDlgTele::LIGNE_COURANTE);
     ASSERT_NE(ligne, nullptr);
     EXPECT_EQ(ligne->GetEditText(), "500");

@@ -21,20 +21,6 @@ int ajouterDouble(CDlgTele& d, const std::string& gauche, const std::string& dro
                                TColor::White, TColor::White, selectionnable, true);
 }
 
-// The loop of a dialog state: every code read after each message, until the input ends.
-std::vector<int> boucleDialogue(CDlgTele& d) {
-    std::vector<int> codes;
-    while (!SessionTerminal::instance().finie()) {
-        d.ResetKeys();
-        d.ActiveMessage();
-        if (SessionTerminal::instance().finie())
-            break;
-        if (int k = d.GetSelectedKey())
-            codes.push_back(k);
-    }
-    return codes;
-}
-
 class Dialogue : public SessionEcrans {
 protected:
     void TearDown() override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <owl/TWindow.h>
+#include <screenbase/ScreenBase.h>
 #include <term/SessionTerminal.h>
 #include <term/TerminalMemoire.h>
 #include <win/Win.h>
@@ -61,6 +62,20 @@ protected:
             }
         }
         return touches;
+    }
+
+    // The loop of a dialog state: every code read after each message, until the input ends.
+    static std::vector<int> boucleDialogue(CDlgTele& d) {
+        std::vector<int> codes;
+        while (!SessionTerminal::instance().finie()) {
+            d.ResetKeys();
+            d.ActiveMessage();
+            if (SessionTerminal::instance().finie())
+                break;
+            if (int k = d.GetSelectedKey())
+                codes.push_back(k);
+        }
+        return codes;
     }
 
     TWindow parent;
