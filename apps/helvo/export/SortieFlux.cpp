@@ -23,10 +23,7 @@ void SortieFlux::ajouter(std::string_view texte) {
 }
 
 void SortieFlux::ecrireDirect(std::string_view texte) {
-    if (m_descripteur < 0)
-        ajouter(texte);
-    else if (vider())
-        ecrireTout(texte.data(), texte.size());
+    ecrireDirect(&texte, 1);
 }
 
 void SortieFlux::ecrireDirect(const std::string_view* textes, std::size_t n) {
@@ -35,43 +32,8 @@ void SortieFlux::ecrireDirect(const std::string_view* textes, std::size_t n) {
             ajouter(textes[i]);
         return;
     }
-    if (!vider())
-        return;
-    constexpr std::size_t kMax = 64;
-    iovec morceaux[kMax];
-    while (n > 0 && m_erreur.empty()) {
-        const std::size_t lot = std::min(n, kMax);
-        std::size_t reste = 0;
-        for (std::size_t i = 0; i < lot; ++i) {
-            morceaux[i] = {const_cast<char*>(textes[i].data()), textes[i].size()};
-            reste += textes[i].size();
-        }
-        // A write that takes part of the texts goes on from where it stopped.
-        iovec* p = morceaux;
-        std::size_t nb = lot;
-        while (reste > 0) {
-            const ssize_t ecrits = ::writev(m_descripteur, p, static_cast<int>(nb));
-            if (ecrits < 0 && errno == EINTR)
-                continue;
-            if (ecrits <= 0) {
-                m_erreur = std::strerror(ecrits < 0 ? errno : EIO);
-                return;
-            }
-            auto k = static_cast<std::size_t>(ecrits);
-            reste -= k;
-            while (nb > 0 && k >= p->iov_len) {
-                k -= p->iov_len;
-                ++p;
-                --nb;
-            }
-            if (nb > 0) {
-                p->iov_base = static_cast<char*>(p->iov_base) + k;
-                p->iov_len -= k;
-            }
-        }
-        textes += lot;
-        n -= lot;
-    }
+    if (vider())
+        ecrireTout(textes, n);
 }
 
 void SortieFlux::agrandir(std::size_t n) {
@@ -90,17 +52,41 @@ void SortieFlux::agrandir(std::size_t n) {
     }
 }
 
-bool SortieFlux::ecrireTout(const char* p, std::size_t reste) {
-    while (m_erreur.empty() && reste > 0) {
-        const ssize_t n = ::write(m_descripteur, p, reste);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            m_erreur = std::strerror(n < 0 ? errno : EIO);
-            break;
+bool SortieFlux::ecrireTout(const std::string_view* textes, std::size_t n) {
+    constexpr std::size_t kMax = 64;
+    iovec morceaux[kMax];
+    while (n > 0 && m_erreur.empty()) {
+        const std::size_t lot = std::min(n, kMax);
+        std::size_t reste = 0;
+        for (std::size_t i = 0; i < lot; ++i) {
+            morceaux[i] = {const_cast<char*>(textes[i].data()), textes[i].size()};
+            reste += textes[i].size();
         }
-        p += n;
-        reste -= static_cast<std::size_t>(n);
+        // A write that takes part of the texts goes on from where it stopped.
+        iovec* p = morceaux;
+        std::size_t nb = lot;
+        while (reste > 0) {
+            const ssize_t ecrits = ::writev(m_descripteur, p, static_cast<int>(nb));
+            if (ecrits < 0 && errno == EINTR)
+                continue;
+            if (ecrits <= 0) {
+                m_erreur = std::strerror(ecrits < 0 ? errno : EIO);
+                return false;
+            }
+            auto k = static_cast<std::size_t>(ecrits);
+            reste -= k;
+            while (nb > 0 && k >= p->iov_len) {
+                k -= p->iov_len;
+                ++p;
+                --nb;
+            }
+            if (nb > 0) {
+                p->iov_base = static_cast<char*>(p->iov_base) + k;
+                p->iov_len -= k;
+            }
+        }
+        textes += lot;
+        n -= lot;
     }
     return m_erreur.empty();
 }
@@ -108,7 +94,8 @@ bool SortieFlux::ecrireTout(const char* p, std::size_t reste) {
 bool SortieFlux::vider() {
     if (m_descripteur < 0)
         return true;
-    const bool ok = ecrireTout(m_bloc.get(), m_taille);
+    const std::string_view bloc(m_bloc.get(), m_taille);
+    const bool ok = ecrireTout(&bloc, 1);
     m_taille = 0;
     return ok;
 }

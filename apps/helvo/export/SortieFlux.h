@@ -49,7 +49,8 @@ private:
 
     // Writes the block out (in memory: keeps it), and gives it room for n more bytes.
     void agrandir(std::size_t n);
-    bool ecrireTout(const char* p, std::size_t n);
+    // Writes the n texts in their order, in as few system calls as the system takes them.
+    bool ecrireTout(const std::string_view* textes, std::size_t n);
 
     int m_descripteur;
     std::unique_ptr<char[]> m_bloc;
