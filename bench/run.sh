@@ -83,21 +83,27 @@ done
 # helvo dump of the 65,535-record logs, whole process, into a file (ms, median of the
 # repetitions), against a plain script that decodes the same log (bench/decodage_simple.py, once).
 declare -A dump simple
-ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+# The clock is bash's own ($EPOCHREALTIME, in microseconds; the decimal mark is the locale's):
+# reading it starts no process, whose start-up would be counted with the run's.
+ms() { echo $(( ($2 - $1 + 500) / 1000 )); }
+# A dump takes a tenth of a second: eleven runs at least, so that the median is steady.
+repsDump=$(( reps > 11 ? reps : 11 ))
 for layout in classique fullcan; do
   mesures=()
-  for ((i = 0; i < reps; i++)); do
+  for ((i = 0; i < repsDump; i++)); do
     # The output of the run before is removed first: truncating it (tens of MB in the page
     # cache) is not the dump's work, and a first run into a new file does not pay it.
     rm -f "$out/dump-$layout.json"
-    debut=$(date +%s%N)
+    debut=${EPOCHREALTIME/[.,]/}
     "$bin/helvo" dump --config "$out/helvo-$layout.ini" >"$out/dump-$layout.json"
-    mesures+=("$(ms "$debut")")
+    fin=${EPOCHREALTIME/[.,]/}
+    mesures+=("$(ms "$debut" "$fin")")
   done
-  dump[$layout]=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n "$(( (reps + 1) / 2 ))p")
-  debut=$(date +%s%N)
+  dump[$layout]=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n "$(( (repsDump + 1) / 2 ))p")
+  debut=${EPOCHREALTIME/[.,]/}
   python3 bench/decodage_simple.py "$layout" "$out/${layout}_65535.bin" >"$out/simple-$layout.json"
-  simple[$layout]=$(ms "$debut")
+  fin=${EPOCHREALTIME/[.,]/}
+  simple[$layout]=$(ms "$debut" "$fin")
 done
 
 # Median of a benchmark (its name as run), in its unit, or of one of its counters.
@@ -179,7 +185,7 @@ ligne() {
   ligne "Peak memory (MiB)" "${pic[classique]}" "${pic[fullcan]}" 64
   ligne "Wall time (s)" "${duree[classique]}" "${duree[fullcan]}" ""
   echo
-  echo "helvo dump of the 65,535-record logs, whole process, JSON into a file (ms, median of $reps):"
+  echo "helvo dump of the 65,535-record logs, whole process, JSON into a file (ms, median of $repsDump):"
   echo
   echo "| Run | Classic | FullCAN | Target | |"
   echo "|---|---|---|---|---|"

@@ -56,7 +56,10 @@ void ecrireEvenements(SortieFlux& sortie, EcrivainEvenements& ecrivain,
 bool imprimer(const JddObj& jdd, bool charge, bool fullCAN, Forme forme, std::string& erreur) {
     const TableauEvenements& liste = jdd.listeEvenement();
     const EnTeteExport entete = EnTeteExport::de(jdd, charge);
-    EcrivainEvenements ecrivain;
+    // The writer keeps the labels it rendered, a few thousand for a long log: like the journal,
+    // it is left to the end of the process rather than freed label by label.
+    static EcrivainEvenements* const rendus = new EcrivainEvenements;
+    EcrivainEvenements& ecrivain = *rendus;
     SortieFlux sortie;
     std::string s;
     switch (forme) {
