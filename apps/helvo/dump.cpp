@@ -27,27 +27,33 @@ constexpr std::size_t kParTranche = 256;
 constexpr unsigned kFilsMax = 8;
 
 // Writes every event with ecrireUn(writer, output, index), in the order of the log. Each thread
-// has a writer of its own, which reads the labels that ecrivain has rendered here, once each.
+// has a writer of its own. The labels are rendered once each, by ecrivain in this thread, which
+// has just loaded the events, slice by slice ahead of the threads: a thread reads the labels of
+// its slice as ecrivain rendered them.
 template <class EcrireUn>
 void ecrireEvenements(SortieFlux& sortie, EcrivainEvenements& ecrivain,
                       const TableauEvenements& liste, EcrireUn ecrireUn) {
     const unsigned fils = liste.size() > kParTranche
                               ? std::clamp(std::thread::hardware_concurrency(), 1u, kFilsMax)
                               : 1u;
-    std::vector<EcrivainEvenements> ecrivains(fils > 1 ? fils : 0);
-    if (fils > 1) {
-        for (const Evenement* e : liste) {
-            ecrivain.libelleRendu(e->libelleDefautPartage(), false);
-            ecrivain.libelleRendu(e->libelleUCEPartage(), false);
-        }
-        for (EcrivainEvenements& w : ecrivains)
-            w.partager(ecrivain);
+    if (fils <= 1) {
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            ecrireUn(ecrivain, sortie, i);
+        return;
     }
+    std::vector<EcrivainEvenements> ecrivains(fils);
+    std::vector<EcrivainEvenements::LibellesEvenement> libelles(liste.size());
     EcritureParallele::ecrire(
         sortie, liste.size(), kParTranche, fils,
         [&](SortieFlux& tampon, std::size_t debut, std::size_t fin, unsigned fil) {
+            for (std::size_t i = debut; i < fin; ++i) {
+                ecrivains[fil].lire(libelles[i]);
+                ecrireUn(ecrivains[fil], tampon, i);
+            }
+        },
+        [&](std::size_t debut, std::size_t fin) {
             for (std::size_t i = debut; i < fin; ++i)
-                ecrireUn(fils > 1 ? ecrivains[fil] : ecrivain, tampon, i);
+                libelles[i] = ecrivain.rendre(*liste[i]);
         });
 }
 

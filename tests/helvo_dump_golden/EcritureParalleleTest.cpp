@@ -87,6 +87,79 @@ TEST(EcritureParallele, UnEchecDUneTrancheEstRelanceApresLArretDesFils) {
     EXPECT_EQ(sortie.contenu(), std::string(50, 'x'));
 }
 
+// With a preparation, the caller's thread prepares every slice once, in order, before any thread
+// writes an item of it, while a thread of its own sends the output: the same bytes again.
+TEST(EcritureParallele, ChaqueTrancheEstPrepareeParLAppelantAvantDEtreEcrite) {
+    struct Cas {
+        std::size_t n, parTranche;
+        unsigned fils;
+    };
+    const Cas cas[] = {{0, 16, 4}, {1, 16, 4}, {17, 16, 4}, {1000, 1, 8}, {1000, 7, 3},
+                       {5000, 256, 8}, {300, 256, 8}, {3000, 50, 1}};
+    for (const Cas& c : cas) {
+        std::vector<std::atomic<int>> preparations(c.n);
+        std::atomic<bool> ecritAvantPreparation{false};
+        std::size_t suivant = 0; // where the next slice to prepare must begin
+        bool dansLOrdre = true, parLAppelant = true;
+        const auto appelant = std::this_thread::get_id();
+        SortieFlux sortie(SortieFlux::EnMemoire{});
+        EcritureParallele::ecrire(
+            sortie, c.n, c.parTranche, c.fils,
+            [&](SortieFlux& t, std::size_t debut, std::size_t fin, unsigned) {
+                for (std::size_t i = debut; i < fin; ++i) {
+                    if (preparations[i].load() != 1)
+                        ecritAvantPreparation = true;
+                    ecrireElement(t, i);
+                }
+            },
+            [&](std::size_t debut, std::size_t fin) {
+                dansLOrdre = dansLOrdre && debut == suivant && fin > debut;
+                parLAppelant = parLAppelant && std::this_thread::get_id() == appelant;
+                suivant = fin;
+                for (std::size_t i = debut; i < fin; ++i)
+                    ++preparations[i];
+            });
+        const std::string libelle = std::to_string(c.n) + " items, " +
+                                    std::to_string(c.parTranche) + " a slice, " +
+                                    std::to_string(c.fils) + " threads";
+        const std::string entre = ecrit(c.n, c.n + 1, 1); // between "[" and "]"
+        EXPECT_EQ(sortie.contenu(), entre.substr(1, entre.size() - 2)) << libelle;
+        EXPECT_FALSE(ecritAvantPreparation.load()) << libelle;
+        EXPECT_TRUE(dansLOrdre) << libelle;
+        EXPECT_TRUE(parLAppelant) << libelle;
+        EXPECT_EQ(suivant, c.n) << libelle;
+    }
+}
+
+// A preparation that fails stops the threads and the output: its failure is thrown again, and
+// only slices prepared before it went out. A slice that fails while the caller prepares stops
+// the preparation too.
+TEST(EcritureParallele, UnEchecDePreparationOuDeTrancheArreteTout) {
+    SortieFlux sortie(SortieFlux::EnMemoire{});
+    EXPECT_THROW(EcritureParallele::ecrire(
+                     sortie, 10000, 10, 6,
+                     [](SortieFlux& t, std::size_t, std::size_t, unsigned) { t.ajouter("x"); },
+                     [](std::size_t debut, std::size_t) {
+                         if (debut == 500)
+                             throw std::runtime_error("slice 50");
+                     }),
+                 std::runtime_error);
+    EXPECT_LE(sortie.contenu().size(), 50u);
+    EXPECT_EQ(sortie.contenu(), std::string(sortie.contenu().size(), 'x'));
+
+    SortieFlux autre(SortieFlux::EnMemoire{});
+    EXPECT_THROW(EcritureParallele::ecrire(
+                     autre, 100000, 10, 6,
+                     [](SortieFlux& t, std::size_t debut, std::size_t, unsigned) {
+                         if (debut == 500)
+                             throw std::runtime_error("slice 50");
+                         t.ajouter("x");
+                     },
+                     [](std::size_t, std::size_t) {}),
+                 std::runtime_error);
+    EXPECT_EQ(autre.contenu(), std::string(50, 'x'));
+}
+
 // Texts sent together go out whole and in their order, however many and however large (more
 // than one write takes, more than a pipe holds), after what the block held; in memory they are
 // added to the block.

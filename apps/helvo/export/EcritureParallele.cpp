@@ -29,10 +29,13 @@ constexpr std::size_t kMorceauxMax = 16;
 } // namespace
 
 void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::size_t parTranche,
-                               unsigned nbFils, const Tranche& ecrireTranche) {
+                               unsigned nbFils, const Tranche& ecrireTranche,
+                               const Preparation& preparer) {
     parTranche = std::max<std::size_t>(parTranche, 1);
     const std::size_t nbTranches = (nbElements + parTranche - 1) / parTranche;
     if (nbFils <= 1 || nbTranches <= 1) {
+        if (preparer && nbElements > 0)
+            preparer(0, nbElements);
         ecrireTranche(sortie, 0, nbElements, 0);
         return;
     }
@@ -43,11 +46,15 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
         places.push_back(std::make_unique<Place>());
 
     std::mutex verrou;
-    std::condition_variable prete; // the slice the caller waits for is done
-    std::size_t prochaine = 0;     // the next slice a thread takes
-    std::size_t sorties = 0;       // the slices written out
-    bool attendue = false;         // the caller waits for slice number sorties
-    bool arret = false;            // a slice failed: the threads stop taking slices
+    std::condition_variable prete;    // the slice the output waits for is done
+    std::condition_variable preparee; // a slice was prepared, and a thread waits for one
+    std::size_t prochaine = 0;        // the next slice a thread takes
+    std::size_t sorties = 0;          // the slices written out
+    std::size_t preparees = preparer ? 0 : nbTranches; // the slices prepared
+    unsigned attentesPreparation = 0; // threads waiting for their slice to be prepared
+    bool attendue = false;            // the output waits for slice number sorties
+    bool arret = false;               // a slice failed: the threads stop taking slices
+    std::exception_ptr echecPreparation;
 
     auto travailler = [&](unsigned fil) {
         for (;;) {
@@ -59,6 +66,11 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
                 t = prochaine++;
                 places[t % nbPlaces]->libre.wait(l,
                                                  [&] { return arret || t < sorties + nbPlaces; });
+                if (!arret && t >= preparees) {
+                    ++attentesPreparation;
+                    preparee.wait(l, [&] { return arret || t < preparees; });
+                    --attentesPreparation;
+                }
                 if (arret)
                     return;
             }
@@ -82,54 +94,97 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
                 prete.notify_one();
         }
     };
+    // Everything waiting wakes up to find arret.
+    auto arreter = [&] {
+        for (const auto& p : places)
+            p->libre.notify_all();
+        preparee.notify_all();
+        prete.notify_all();
+    };
+
+    // The slices go out in their order: the next one once it is done, with those done after it
+    // in a row, in one write. A failed slice, or a stop, ends the output.
+    std::exception_ptr echec;
+    auto sortir = [&] {
+        std::string_view morceaux[kMorceauxMax];
+        while (sorties < nbTranches && !echec) {
+            std::size_t n = 0;
+            {
+                std::unique_lock l(verrou);
+                auto faite = [&](std::size_t t) {
+                    const Place& p = *places[t % nbPlaces];
+                    return p.prete && p.tranche == t;
+                };
+                attendue = true;
+                prete.wait(l, [&] { return arret || faite(sorties); });
+                attendue = false;
+                if (!faite(sorties))
+                    return;
+                while (n < kMorceauxMax && sorties + n < nbTranches && faite(sorties + n) &&
+                       !echec) {
+                    const Place& p = *places[(sorties + n) % nbPlaces];
+                    echec = p.echec;
+                    if (!echec)
+                        morceaux[n++] = p.tampon.contenu();
+                }
+            }
+            sortie.ecrireDirect(morceaux, n);
+            {
+                std::lock_guard l(verrou);
+                for (std::size_t i = 0; i < n; ++i) {
+                    Place& p = *places[(sorties + i) % nbPlaces];
+                    p.tampon.effacer();
+                    p.prete = false;
+                }
+                sorties += n;
+                arret = arret || echec != nullptr;
+            }
+            if (echec) {
+                arreter();
+            } else {
+                for (std::size_t i = 0; i < n; ++i)
+                    places[(sorties - n + i) % nbPlaces]->libre.notify_all();
+            }
+        }
+    };
 
     std::vector<std::thread> fils;
     for (unsigned i = 0; i < nbFils; ++i)
         fils.emplace_back(travailler, i);
-
-    // The slices go out in their order: the next one once it is done, with those done after it
-    // in a row, in one write.
-    std::exception_ptr echec;
-    std::string_view morceaux[kMorceauxMax];
-    while (sorties < nbTranches && !echec) {
-        std::size_t n = 0;
-        {
-            std::unique_lock l(verrou);
-            auto faite = [&](std::size_t t) {
-                const Place& p = *places[t % nbPlaces];
-                return p.prete && p.tranche == t;
-            };
-            attendue = true;
-            prete.wait(l, [&] { return faite(sorties); });
-            attendue = false;
-            while (n < kMorceauxMax && sorties + n < nbTranches && faite(sorties + n) && !echec) {
-                const Place& p = *places[(sorties + n) % nbPlaces];
-                echec = p.echec;
-                if (!echec)
-                    morceaux[n++] = p.tampon.contenu();
+    if (preparer) {
+        std::thread sortieFil(sortir);
+        for (std::size_t t = 0; t < nbTranches; ++t) {
+            try {
+                const std::size_t debut = t * parTranche;
+                preparer(debut, std::min(nbElements, debut + parTranche));
+            } catch (...) {
+                echecPreparation = std::current_exception();
             }
-        }
-        sortie.ecrireDirect(morceaux, n);
-        {
-            std::lock_guard l(verrou);
-            for (std::size_t i = 0; i < n; ++i) {
-                Place& p = *places[(sorties + i) % nbPlaces];
-                p.tampon.effacer();
-                p.prete = false;
+            bool reveiller = false;
+            bool stop;
+            {
+                std::lock_guard l(verrou);
+                stop = arret = arret || echecPreparation != nullptr;
+                if (!stop) {
+                    preparees = t + 1;
+                    reveiller = attentesPreparation > 0;
+                }
             }
-            sorties += n;
-            arret = arret || echec != nullptr;
+            if (stop) {
+                arreter();
+                break;
+            }
+            if (reveiller)
+                preparee.notify_all();
         }
-        if (echec) {
-            for (const auto& p : places)
-                p->libre.notify_all();
-        } else {
-            for (std::size_t i = 0; i < n; ++i)
-                places[(sorties - n + i) % nbPlaces]->libre.notify_all();
-        }
+        sortieFil.join();
+    } else {
+        sortir();
     }
     for (std::thread& f : fils)
         f.join();
+    if (echecPreparation)
+        std::rethrow_exception(echecPreparation);
     if (echec)
         std::rethrow_exception(echec);
 }

@@ -379,15 +379,13 @@ EnTeteExport EnTeteExport::de(const JddObj& jdd, bool charge) {
 
 const EcrivainEvenements::Rendus& EcrivainEvenements::rendus(const Evenement::TextePartage& code) {
     const std::string* cle = code.get();
+    if (cle == m_donnes.defaut && m_donnes.rendusDefaut)
+        return *m_donnes.rendusDefaut;
+    if (cle == m_donnes.uce && m_donnes.rendusUce)
+        return *m_donnes.rendusUce;
     Recent& recent = m_recents[(reinterpret_cast<std::uintptr_t>(cle) >> 4) % kRecents];
     if (recent.rendus && recent.code == cle)
         return *recent.rendus;
-    if (m_partage) {
-        if (auto commun = m_partage->find(cle); commun != m_partage->end()) {
-            recent = {cle, &commun->second};
-            return commun->second;
-        }
-    }
     auto [place, nouveau] = m_rendus.try_emplace(cle);
     if (nouveau) {
         const std::string texte = rendreCodeAffichage(code ? *code : std::string());
@@ -396,6 +394,12 @@ const EcrivainEvenements::Rendus& EcrivainEvenements::rendus(const Evenement::Te
     }
     recent = {cle, &place->second};
     return place->second;
+}
+
+EcrivainEvenements::LibellesEvenement EcrivainEvenements::rendre(const Evenement& e) {
+    const Rendus& defaut = rendus(e.libelleDefautPartage());
+    const Rendus& uce = rendus(e.libelleUCEPartage());
+    return {e.libelleDefautPartage().get(), &defaut, e.libelleUCEPartage().get(), &uce};
 }
 
 const std::string& EcrivainEvenements::libelleRendu(const Evenement::TextePartage& code,

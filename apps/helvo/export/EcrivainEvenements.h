@@ -52,11 +52,25 @@ public:
     // (quotes included) when json.
     const std::string& libelleRendu(const Evenement::TextePartage& code, bool json);
 
-    // Reads the labels that modele has rendered from modele's table, without rendering them
-    // again: for writers of the same journal in several threads, once modele has rendered the
-    // labels of every event and while nothing renders through modele any more. A label modele
-    // lacks is rendered by this writer as before.
-    void partager(const EcrivainEvenements& modele) { m_partage = &modele.m_rendus; }
+    // A label rendered, as text and as a JSON string.
+    struct Rendus {
+        std::string texte;
+        std::string json;
+    };
+    // The two labels of an event (its fault's and its unit's) as one writer rendered them.
+    struct LibellesEvenement {
+        const std::string* defaut = nullptr;
+        const Rendus* rendusDefaut = nullptr;
+        const std::string* uce = nullptr;
+        const Rendus* rendusUce = nullptr;
+    };
+    // Renders the labels of e, as writing it would. They stay where they are, unchanged, as
+    // long as this writer: writers of other threads may read them (see lire) while this one
+    // renders the labels of other events.
+    LibellesEvenement rendre(const Evenement& e);
+    // The labels of the event this writer writes next, rendered by another writer: this one
+    // reads them instead of rendering them. A label they do not hold is rendered here.
+    void lire(const LibellesEvenement& libelles) { m_donnes = libelles; }
 
 private:
     // At most what any form of the event takes, its labels rendered.
@@ -64,14 +78,10 @@ private:
     char* ecrireNdjson(char* p, std::string_view fichier, const EnTeteExport& entete,
                        const Evenement& e);
 
-    struct Rendus {
-        std::string texte;
-        std::string json;
-    };
     const Rendus& rendus(const Evenement::TextePartage& code);
 
     std::unordered_map<const std::string*, Rendus> m_rendus;
-    const std::unordered_map<const std::string*, Rendus>* m_partage = nullptr;
+    LibellesEvenement m_donnes;
     // The labels asked lately, by the address of their text, in front of the table.
     struct Recent {
         const std::string* code;
