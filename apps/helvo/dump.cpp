@@ -42,12 +42,14 @@ void ecrireEvenements(SortieFlux& sortie, EcrivainEvenements& ecrivain,
         return;
     }
     std::vector<EcrivainEvenements> ecrivains(fils);
-    std::vector<EcrivainEvenements::LibellesEvenement> libelles(liste.size());
+    // Each entry is written before it is read (the slice is prepared before it is written).
+    const auto libelles =
+        std::make_unique_for_overwrite<EcrivainEvenements::LibellesEvenement[]>(liste.size());
     EcritureParallele::ecrire(
         sortie, liste.size(), kParTranche, fils,
         [&](SortieFlux& tampon, std::size_t debut, std::size_t fin, unsigned fil) {
             for (std::size_t i = debut; i < fin; ++i) {
-                ecrivains[fil].lire(libelles[i]);
+                ecrivains[fil].lire(*liste[i], libelles[i]);
                 ecrireUn(ecrivains[fil], tampon, i);
             }
         },

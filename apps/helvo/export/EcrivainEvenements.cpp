@@ -399,7 +399,7 @@ const EcrivainEvenements::Rendus& EcrivainEvenements::rendus(const Evenement::Te
 EcrivainEvenements::LibellesEvenement EcrivainEvenements::rendre(const Evenement& e) {
     const Rendus& defaut = rendus(e.libelleDefautPartage());
     const Rendus& uce = rendus(e.libelleUCEPartage());
-    return {e.libelleDefautPartage().get(), &defaut, e.libelleUCEPartage().get(), &uce};
+    return {&defaut, &uce};
 }
 
 const std::string& EcrivainEvenements::libelleRendu(const Evenement::TextePartage& code,

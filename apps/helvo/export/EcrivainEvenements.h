@@ -59,18 +59,19 @@ public:
     };
     // The two labels of an event (its fault's and its unit's) as one writer rendered them.
     struct LibellesEvenement {
-        const std::string* defaut = nullptr;
-        const Rendus* rendusDefaut = nullptr;
-        const std::string* uce = nullptr;
-        const Rendus* rendusUce = nullptr;
+        const Rendus* defaut;
+        const Rendus* uce;
     };
     // Renders the labels of e, as writing it would. They stay where they are, unchanged, as
     // long as this writer: writers of other threads may read them (see lire) while this one
     // renders the labels of other events.
     LibellesEvenement rendre(const Evenement& e);
-    // The labels of the event this writer writes next, rendered by another writer: this one
-    // reads them instead of rendering them. A label they do not hold is rendered here.
-    void lire(const LibellesEvenement& libelles) { m_donnes = libelles; }
+    // The labels of e, the event this writer writes next, rendered by another writer: this one
+    // reads them instead of rendering them.
+    void lire(const Evenement& e, const LibellesEvenement& libelles) {
+        m_donnes = {e.libelleDefautPartage().get(), libelles.defaut, e.libelleUCEPartage().get(),
+                    libelles.uce};
+    }
 
 private:
     // At most what any form of the event takes, its labels rendered.
@@ -81,7 +82,14 @@ private:
     const Rendus& rendus(const Evenement::TextePartage& code);
 
     std::unordered_map<const std::string*, Rendus> m_rendus;
-    LibellesEvenement m_donnes;
+    // The labels given by lire, by the address of their text.
+    struct Donnes {
+        const std::string* defaut = nullptr;
+        const Rendus* rendusDefaut = nullptr;
+        const std::string* uce = nullptr;
+        const Rendus* rendusUce = nullptr;
+    };
+    Donnes m_donnes;
     // The labels asked lately, by the address of their text, in front of the table.
     struct Recent {
         const std::string* code;
