@@ -53,7 +53,7 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
     std::size_t preparees = preparer ? 0 : nbTranches; // the slices prepared
     unsigned attentesPreparation = 0; // threads waiting for their slice to be prepared
     bool attendue = false;            // the output waits for slice number sorties
-    bool arret = false;               // a slice failed: the threads stop taking slices
+    bool arret = false;               // a slice or a preparation failed: everything stops
     std::exception_ptr echecPreparation;
 
     auto travailler = [&](unsigned fil) {
