@@ -85,7 +85,7 @@ done
 declare -A dump simple
 # The clock is bash's own ($EPOCHREALTIME, in microseconds; the decimal mark is the locale's):
 # reading it starts no process, whose start-up would be counted with the run's.
-ms() { echo $(( ($2 - $1 + 500) / 1000 )); }
+ms() { awk -v d="$(($2 - $1))" 'BEGIN { printf "%.1f", d / 1000 }'; }
 # A dump takes a tenth of a second: eleven runs at least, so that the median is steady.
 repsDump=$(( reps > 11 ? reps : 11 ))
 for layout in classique fullcan; do
