@@ -272,7 +272,8 @@ unsigned ecrireDixiemes(double valeur, char* texte) {
     char* p = texte;
     if (std::signbit(valeur))
         *p++ = '-';
-    p = std::to_chars(p, texte + GestionnaireContexteJDDFullCan::kTailleNombre, q / 10).ptr;
+    // Room is left for the point and the tenth (the integer part has at most 18 digits).
+    p = std::to_chars(p, texte + GestionnaireContexteJDDFullCan::kTailleNombre - 2, q / 10).ptr;
     *p++ = '.';
     *p++ = static_cast<char>('0' + q % 10);
     return static_cast<unsigned>(p - texte);

@@ -129,7 +129,9 @@ void imprimerCsv(const ComparaisonJdd& c, bool fullCAN) {
                                 : v.is_string() ? v.get<std::string>()
                                 : v.is_array()  ? std::to_string(v.size())
                                                 : v.dump();
-            ligne += (i ? "," : "") + celluleCsv(texte);
+            if (i)
+                ligne += ',';
+            ligne += celluleCsv(texte);
         }
         std::cout << ligne << "\n";
     }
@@ -192,9 +194,11 @@ void imprimerTable(const ComparaisonJdd& c, const LectureJdd& p, const LectureJd
             largeurs[i] = std::max(largeurs[i], utf8::largeurTexte(ligne[i]));
     auto imprimer = [&](const std::vector<std::string>& valeurs) {
         std::string texte;
-        for (std::size_t i = 0; i < valeurs.size(); ++i)
-            texte +=
-                (i ? "  " : "") + utf8::ajuster(valeurs[i], largeurs[i], colonnes[i].alignement);
+        for (std::size_t i = 0; i < valeurs.size(); ++i) {
+            if (i)
+                texte += "  ";
+            texte += utf8::ajuster(valeurs[i], largeurs[i], colonnes[i].alignement);
+        }
         texte.erase(texte.find_last_not_of(' ') + 1);
         std::cout << texte << "\n";
     };

@@ -94,8 +94,8 @@ TEST(EcritureParallele, ChaqueTrancheEstPrepareeParLAppelantAvantDEtreEcrite) {
         std::size_t n, parTranche;
         unsigned fils;
     };
-    const Cas cas[] = {{0, 16, 4}, {1, 16, 4}, {17, 16, 4}, {1000, 1, 8}, {1000, 7, 3},
-                       {5000, 256, 8}, {300, 256, 8}, {3000, 50, 1}};
+    const Cas cas[] = {{0, 16, 4},   {1, 16, 4},     {17, 16, 4},   {1000, 1, 8},
+                       {1000, 7, 3}, {5000, 256, 8}, {300, 256, 8}, {3000, 50, 1}};
     for (const Cas& c : cas) {
         std::vector<std::atomic<int>> preparations(c.n);
         std::atomic<bool> ecritAvantPreparation{false};
