@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 dir=${BENCH_BUILD_DIR:-build-bench}
 reps=${BENCH_REPETITIONS:-5}
 
-# Without -Werror: at -O3 GCC 12 gives a false -Wrestrict warning inside std::string.
+# Without -Werror: a release build's optimiser may warn where the checked builds do not (GCC 12
+# has given false -Wrestrict and -Wstringop-overflow warnings inside std::string).
 BUILD_DIR=$dir ./scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DHELVO_BENCH=ON -DBUILD_TESTING=OFF \
   -DHELVO_WERROR=OFF
 bin=$dir/bin
