@@ -79,6 +79,14 @@ struct ConnexionSqlite::Etat {
     // hashing the query text at every call.
     std::vector<std::unique_ptr<Instruction>> m_instructions;
     std::string m_cle; // key of the result sought, kept to reuse its room
+
+    // The results kept by the runs that have ended, given back when the next run starts (see
+    // finirLecture). Never destroyed, so that the end of the process does not free them either.
+    using Resultats = decltype(Instruction::resultats);
+    static std::vector<Resultats>& resultatsRendus() {
+        static auto* rendus = new std::vector<Resultats>;
+        return *rendus;
+    }
 };
 
 namespace {
@@ -184,6 +192,7 @@ ConnexionSqlite& ConnexionSqlite::pour(const std::string& fichier) {
 }
 
 void ConnexionSqlite::fermerToutes() {
+    Etat::resultatsRendus().clear();
     Registre& r = registre();
     r.derniere = nullptr;
     r.dernierChemin.clear();
@@ -675,7 +684,17 @@ void ConnexionSqlite::finirLecture() {
         }
         auto& instructions = e.m_instructions;
         std::erase_if(instructions, [](const auto& ins) { return !ins->stmt; });
-        for (auto& ins : instructions)
+        // Freeing the records of a whole table, read at once, takes a millisecond at the end of
+        // the load that ends the run: they are set aside, and freed when the next run starts. A
+        // command that loads once ends first, and gives all its memory back at once.
+        for (auto& ins : instructions) {
+            if (!ins->resultats.empty())
+                Etat::resultatsRendus().push_back(std::move(ins->resultats));
             ins->resultats.clear();
+        }
     }
+}
+
+void ConnexionSqlite::commencerLecture() {
+    Etat::resultatsRendus().clear();
 }

@@ -82,7 +82,10 @@ private:
     struct Etat;
 
     explicit ConnexionSqlite(std::string fichier);
-    // End of the outermost read scope: ends the transactions and drops the results kept.
+    // Start of the outermost read scope: frees the results the runs before kept.
+    static void commencerLecture();
+    // End of the outermost read scope: ends the transactions and drops the results kept (they
+    // are freed when the next run starts).
     static void finirLecture();
 
     std::unique_ptr<Etat> m_etat;

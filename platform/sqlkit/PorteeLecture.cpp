@@ -2,8 +2,10 @@
 #include <sqlkit/PorteeLecture.h>
 
 PorteeLecture::PorteeLecture() {
-    if (s_profondeur++ == 0)
+    if (s_profondeur++ == 0) {
         ++s_numero;
+        ConnexionSqlite::commencerLecture();
+    }
 }
 
 PorteeLecture::~PorteeLecture() {
