@@ -18,7 +18,15 @@ install(TARGETS libhelvo EXPORT HelvoTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS helvo_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-set_target_properties(helvo_app PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+# The program finds its library from its own folder: ../lib in the build folder, ../<libdir> once
+# installed. The same path serves both, so that the install does not rewrite it: to make room for
+# that, CMake would end the build folder's path with an empty entry, which the loader takes for
+# the current directory (a library planted there would be loaded).
+set(HELVO_RPATH "$ORIGIN/../lib")
+if(NOT CMAKE_INSTALL_LIBDIR STREQUAL "lib")
+  list(APPEND HELVO_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+endif()
+set_target_properties(helvo_app PROPERTIES INSTALL_RPATH "${HELVO_RPATH}" BUILD_WITH_INSTALL_RPATH ON)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/helvo DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h")

@@ -31,6 +31,22 @@ if grep -rlF "$build" "$prefix/include" "$libdir/cmake" "$libdir/pkgconfig" >/de
     echec "installed files name the build folder: $(grep -rlF "$build" "$prefix/include" "$libdir/cmake" "$libdir/pkgconfig")"
 fi
 
+# The library search path of the program, built and installed: no empty entry (the loader reads
+# it as the current directory) and no relative one, only absolute paths or paths from the
+# program's own folder.
+for programme in "$build/bin/helvo" "$prefix/bin/helvo"; do
+    chemins=$(readelf -d "$programme" | sed -n 's/.*R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p')
+    [ -n "$chemins" ] || echec "$programme has no library search path"
+    IFS=: read -r -a entrees <<<"$chemins:"
+    for entree in "${entrees[@]}"; do
+        # shellcheck disable=SC2016 # $ORIGIN is the loader's, not the shell's
+        case $entree in
+        /* | '$ORIGIN' | '$ORIGIN/'*) ;;
+        *) echec "$programme searches its libraries in '$entree' (path: $chemins)" ;;
+        esac
+    done
+done
+
 # The example host, built with find_package(Helvo) from the installed prefix only.
 "$cmake" -S "$exemples" -B "$tmp/exemple" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="$drapeaux" >"$tmp/configure.log" 2>&1 || {
