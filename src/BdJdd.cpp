@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -241,12 +242,12 @@ bool JddObj::recupererInformationsTable(Evenement& evenement) {
     std::string code = table.codeDefaut(numLID, numAbsolu);
     if (code.empty())
         code = kCodeDefautInconnu;
-    evenement.codeDefaut(code);
+    evenement.codeDefaut(std::move(code));
 
     std::string libelle = table.phrase(numLID, numAbsolu);
     if (libelle.empty())
         libelle = kLibelleClassiqueInconnu;
-    evenement.libelleDefaut(libelle);
+    evenement.libelleDefaut(std::move(libelle));
     return true;
 }
 
@@ -319,7 +320,7 @@ bool JddObj::recupererInformationsTableFullCAN(Evenement& evenement, const std::
                                << std::endl;
     if (libelle.empty())
         libelle = kLibelleFullCanInconnu;
-    evenement.libelleDefaut(libelle);
+    evenement.libelleDefaut(std::move(libelle));
 
     // The unit's label is the one of the unit read from the log, even when a satellite answered.
     std::string libelleUCE;
@@ -332,6 +333,6 @@ bool JddObj::recupererInformationsTableFullCAN(Evenement& evenement, const std::
     }
     if (libelleUCE.empty())
         libelleUCE = codeUCE;
-    evenement.libelleUCE(libelleUCE);
+    evenement.libelleUCE(std::move(libelleUCE));
     return true;
 }
