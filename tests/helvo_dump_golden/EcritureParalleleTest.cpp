@@ -85,6 +85,9 @@ TEST(EcritureParallele, UnEchecDUneTrancheEstRelanceApresLArretDesFils) {
         std::runtime_error);
     // The slices before the failed one went out, none after it.
     EXPECT_EQ(sortie.contenu(), std::string(50, 'x'));
+    // The buffers are kept for the next writing, the failed slice's and those done after it and
+    // never sent among them: that writing gives every item, once, in order.
+    EXPECT_EQ(ecrit(10000, 10, 6), ecrit(10000, 10001, 1));
 }
 
 // With a preparation, the caller's thread prepares every slice once, in order, before any thread

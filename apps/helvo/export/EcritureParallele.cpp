@@ -26,6 +26,62 @@ struct Place {
 // At most this many slices done in a row go out in one write.
 constexpr std::size_t kMorceauxMax = 16;
 
+// The places of a writing are kept for the next one, and to the end of the process: unmapping
+// their buffers (a megabyte each) once the threads that wrote them have run on as many
+// processors takes about a millisecond, and a command most often writes once and ends.
+class PlacesGardees {
+public:
+    using Places = std::vector<std::unique_ptr<Place>>;
+
+    // nombre places, empty: those kept first.
+    static Places prendre(std::size_t nombre) {
+        Places places;
+        {
+            std::lock_guard l(verrou());
+            Places& gardees = liste();
+            while (places.size() < nombre && !gardees.empty()) {
+                places.push_back(std::move(gardees.back()));
+                gardees.pop_back();
+            }
+        }
+        for (auto& p : places) {
+            p->tampon.effacer();
+            p->tranche = 0;
+            p->prete = false;
+            p->echec = nullptr;
+        }
+        while (places.size() < nombre)
+            places.push_back(std::make_unique<Place>());
+        return places;
+    }
+
+    // Gives the places back, whatever ends the writing.
+    class Retour {
+    public:
+        explicit Retour(Places& places) : m_places(places) {}
+        ~Retour() {
+            std::lock_guard l(verrou());
+            for (auto& p : m_places)
+                liste().push_back(std::move(p));
+        }
+        Retour(const Retour&) = delete;
+        Retour& operator=(const Retour&) = delete;
+
+    private:
+        Places& m_places;
+    };
+
+private:
+    static std::mutex& verrou() {
+        static std::mutex* const v = new std::mutex;
+        return *v;
+    }
+    static Places& liste() {
+        static Places* const l = new Places;
+        return *l;
+    }
+};
+
 } // namespace
 
 void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::size_t parTranche,
@@ -41,9 +97,9 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
     }
     nbFils = static_cast<unsigned>(std::min<std::size_t>(nbFils, nbTranches));
     const std::size_t nbPlaces = 2 * static_cast<std::size_t>(nbFils);
-    std::vector<std::unique_ptr<Place>> places;
-    for (std::size_t i = 0; i < nbPlaces; ++i)
-        places.push_back(std::make_unique<Place>());
+    PlacesGardees::Places places = PlacesGardees::prendre(nbPlaces);
+    // Gives them back when the writing ends, its threads joined.
+    const PlacesGardees::Retour retour(places);
 
     std::mutex verrou;
     std::condition_variable prete;    // the slice the output waits for is done
