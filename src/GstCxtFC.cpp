@@ -1,4 +1,5 @@
 #include "GestionnaireContexteJDDFullCan.h"
+#include "PetitBoutiste.h"
 
 #include <debugout/DebugStream.h>
 #include <phrasebook/PhraseBook.h>
@@ -239,17 +240,12 @@ unsigned char octet(const char* octets, unsigned i) {
     return static_cast<unsigned char>(octets[i]);
 }
 
-// Little-endian, whatever the host's byte order.
 float lireReel(const char* octets) {
-    const std::uint32_t bits = static_cast<std::uint32_t>(octet(octets, 0)) |
-                               static_cast<std::uint32_t>(octet(octets, 1)) << 8 |
-                               static_cast<std::uint32_t>(octet(octets, 2)) << 16 |
-                               static_cast<std::uint32_t>(octet(octets, 3)) << 24;
-    return std::bit_cast<float>(bits);
+    return std::bit_cast<float>(PetitBoutiste::mot32(octets));
 }
 
 unsigned lireMot(const char* octets) {
-    return static_cast<unsigned>(octet(octets, 0)) | static_cast<unsigned>(octet(octets, 1)) << 8;
+    return PetitBoutiste::mot16(octets);
 }
 
 // True when printf writes the decimal point of the "C" locale. The host's locale may say

@@ -1,6 +1,7 @@
 #include <helvo/JddObj.h>
 
 #include "GestionnaireContexteJDDFullCan.h"
+#include "PetitBoutiste.h"
 #include "ReserveObjets.h"
 #include "TableDefautJDD.h"
 #include "TypeValeurClassique.h"
@@ -45,14 +46,8 @@ bool lireOctets(TFile& fichier, void* tampon, unsigned nbOctets) {
     return fichier.Read(tampon, nbOctets) == nbOctets;
 }
 
-// Little-endian numbers, whatever the byte order of the machine.
-std::uint16_t mot16(const unsigned char* o) {
-    return static_cast<std::uint16_t>(o[0] | (o[1] << 8));
-}
-std::uint32_t mot32(const unsigned char* o) {
-    return static_cast<std::uint32_t>(o[0]) | (static_cast<std::uint32_t>(o[1]) << 8) |
-           (static_cast<std::uint32_t>(o[2]) << 16) | (static_cast<std::uint32_t>(o[3]) << 24);
-}
+using PetitBoutiste::mot16;
+using PetitBoutiste::mot32;
 
 // Writes a read failure, closes the file and gives false, as every field reader does.
 bool echec(TFile& fichier, const char* message) {

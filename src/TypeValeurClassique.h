@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PetitBoutiste.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -61,11 +63,10 @@ private:
         if (!lire(octets, n))
             return Lecture::NON_LUE;
         std::uint32_t nombre = octets[0];
-        if constexpr (n >= 2)
-            nombre |= static_cast<std::uint32_t>(octets[1]) << 8;
+        if constexpr (n == 2)
+            nombre = PetitBoutiste::mot16(octets);
         if constexpr (n == 4)
-            nombre |= static_cast<std::uint32_t>(octets[2]) << 16 |
-                      static_cast<std::uint32_t>(octets[3]) << 24;
+            nombre = PetitBoutiste::mot32(octets);
         if constexpr (C == Codage::REEL32)
             valeur = std::bit_cast<float>(nombre);
         else if constexpr (C == Codage::OCTET)
