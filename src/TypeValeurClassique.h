@@ -62,11 +62,13 @@ private:
         unsigned char octets[n];
         if (!lire(octets, n))
             return Lecture::NON_LUE;
-        std::uint32_t nombre = octets[0];
-        if constexpr (n == 2)
-            nombre = PetitBoutiste::mot16(octets);
+        std::uint32_t nombre;
         if constexpr (n == 4)
             nombre = PetitBoutiste::mot32(octets);
+        else if constexpr (n == 2)
+            nombre = PetitBoutiste::mot16(octets);
+        else
+            nombre = octets[0];
         if constexpr (C == Codage::REEL32)
             valeur = std::bit_cast<float>(nombre);
         else if constexpr (C == Codage::OCTET)
