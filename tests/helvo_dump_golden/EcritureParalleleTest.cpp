@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -202,6 +204,56 @@ TEST(EcritureParallele, DesTextesEnvoyesEnsembleSortentEntiersEtDansLOrdre) {
         memoire.ajouter("debut");
         memoire.ecrireDirect(vues.data(), vues.size());
         EXPECT_EQ(memoire.contenu(), attendu);
+    }
+}
+
+// Into a regular file, each write's blocks are allocated before it: the file holds what it held
+// and then what was written, and no block stays allocated past its end.
+TEST(EcritureParallele, DansUnFichierRienNEstAlloueAuDelaDeSaFin) {
+    struct Cas {
+        const char* nom;
+        std::size_t avant;
+        bool ajout;
+    };
+    const Cas cas[] = {{"a new file", 0, false},
+                       {"a file written before, at its end", 300001, false},
+                       {"a file opened to append", 300001, true}};
+    std::vector<std::string> textes;
+    for (std::size_t i = 0; i < 5; ++i)
+        textes.push_back(std::string(1500000 + 4097 * i, static_cast<char>('a' + i)));
+    const std::vector<std::string_view> vues(textes.begin(), textes.end());
+    for (const Cas& c : cas) {
+        char nom[] = "/tmp/helvo-preallocation-XXXXXX";
+        int fd = ::mkstemp(nom);
+        ASSERT_GE(fd, 0);
+        std::string attendu(c.avant, 'p');
+        ASSERT_EQ(::write(fd, attendu.data(), attendu.size()), static_cast<ssize_t>(c.avant));
+        if (c.ajout) {
+            ::close(fd);
+            fd = ::open(nom, O_WRONLY | O_APPEND);
+            ASSERT_GE(fd, 0);
+        }
+        {
+            SortieFlux sortie(fd);
+            sortie.ajouter("debut");
+            sortie.ecrireDirect(vues.data(), vues.size());
+            sortie.ajouter("fin");
+            EXPECT_TRUE(sortie.vider());
+        }
+        attendu += "debut";
+        for (const std::string& t : textes)
+            attendu += t;
+        attendu += "fin";
+        struct stat etat {};
+        ASSERT_EQ(::fstat(fd, &etat), 0);
+        ::close(fd);
+        std::ifstream f(nom, std::ios::binary);
+        const std::string lu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::remove(nom);
+        EXPECT_TRUE(lu == attendu) << c.nom << ": " << lu.size() << " bytes read";
+        // Whole 4 KiB blocks, and room for the file system's own blocks.
+        const long long arrondi = (static_cast<long long>(etat.st_size) + 4095) / 4096 * 4096;
+        EXPECT_LE(static_cast<long long>(etat.st_blocks) * 512, arrondi + 65536) << c.nom;
     }
 }
 

@@ -51,10 +51,14 @@ private:
     void agrandir(std::size_t n);
     // Writes the n texts in their order, in as few system calls as the system takes them.
     bool ecrireTout(const std::string_view* textes, std::size_t n);
+    // Before a write of n bytes into a regular file: their blocks, allocated at once.
+    void preallouer(std::size_t n);
 
     int m_descripteur;
     std::unique_ptr<char[]> m_bloc;
     std::size_t m_taille = 0;
     std::size_t m_capacite = 0;
     std::string m_erreur;
+    // Whether the writes are preallocated: -1 not known yet, 0 no, 1 yes.
+    int m_preallocation = -1;
 };
