@@ -350,7 +350,6 @@ bool JddObj::remplir() {
             evenement->numAbsolu(numAbsolu);
             if (!reponses.classique(*this, *evenement)) {
                 echecDeBase = true;
-                echecDeBase = true;
                 ok = echecBase(fichier);
                 break;
             }
