@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -94,21 +96,30 @@ bool SortieFlux::ecrireTout(const std::string_view* textes, std::size_t n) {
     return m_erreur.empty();
 }
 
-// Into a regular file, the blocks of each write are allocated before it, the size of the file
-// left as it is: the file system then copies into blocks it holds instead of setting room aside
-// page by page (on ext4, writing the 33 MB of a large dump takes a third less time). A failure,
-// a file system that cannot or a position that cannot be told, only ends the attempts: the write
-// itself tells whether there is room. A file opened to append is left alone, since where its
-// writes go is only known as each one is made.
+namespace {
+
+// Into a regular file of a local file system that sets room aside page by page for its delayed
+// allocation (ext4, XFS), the blocks of a write are worth allocating before it: the file system
+// then copies into blocks it holds (on ext4, writing the 33 MB of a large dump takes a third
+// less time). Elsewhere, over the network say, an allocation may cost a round trip of its own.
+// A file opened to append is left alone, since where its writes go is only known as each one is
+// made.
+bool preallocationUtile(int descripteur) {
+    const int drapeaux = ::fcntl(descripteur, F_GETFL);
+    struct stat etat {};
+    struct statfs systeme {};
+    return drapeaux >= 0 && (drapeaux & O_APPEND) == 0 && ::fstat(descripteur, &etat) == 0 &&
+           S_ISREG(etat.st_mode) && ::fstatfs(descripteur, &systeme) == 0 &&
+           (systeme.f_type == EXT4_SUPER_MAGIC || systeme.f_type == XFS_SUPER_MAGIC);
+}
+
+} // namespace
+
+// The blocks allocated leave the size of the file as it is. A failure, or a position that
+// cannot be told, only ends the attempts: the write itself tells whether there is room.
 void SortieFlux::preallouer(std::size_t n) {
-    if (m_preallocation < 0) {
-        struct stat etat {};
-        const int drapeaux = ::fcntl(m_descripteur, F_GETFL);
-        m_preallocation = drapeaux >= 0 && (drapeaux & O_APPEND) == 0 &&
-                                  ::fstat(m_descripteur, &etat) == 0 && S_ISREG(etat.st_mode)
-                              ? 1
-                              : 0;
-    }
+    if (m_preallocation < 0)
+        m_preallocation = preallocationUtile(m_descripteur) ? 1 : 0;
     if (m_preallocation == 0 || n == 0)
         return;
     const off_t position = ::lseek(m_descripteur, 0, SEEK_CUR);
