@@ -207,8 +207,9 @@ TEST(EcritureParallele, DesTextesEnvoyesEnsembleSortentEntiersEtDansLOrdre) {
     }
 }
 
-// Into a regular file, each write's blocks are allocated before it: the file holds what it held
-// and then what was written, and no block stays allocated past its end.
+// Into a regular file (of ext4 or XFS, as /tmp is here), each write's blocks are allocated before
+// it: the file holds what it held and then what was written, and no block stays allocated past
+// its end.
 TEST(EcritureParallele, DansUnFichierRienNEstAlloueAuDelaDeSaFin) {
     struct Cas {
         const char* nom;
