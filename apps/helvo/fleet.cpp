@@ -161,9 +161,11 @@ int executerFlotte(const OptionsCommunes& options, const OptionsFlotte& o) {
         }
     }
     std::string tables;
-    bilan.ecrire(tables, o.csv    ? BilanFlotte::Forme::csv
-                         : o.json ? BilanFlotte::Forme::json
-                                  : BilanFlotte::Forme::table);
+    bilan.ecrire(tables,
+                 o.csv    ? BilanFlotte::Forme::csv
+                 : o.json ? BilanFlotte::Forme::json
+                          : BilanFlotte::Forme::table,
+                 std::min(jobs ? jobs : 1, std::max(1u, std::thread::hardware_concurrency())));
     SortieFlux sortie;
     sortie.ajouter(tables);
     if (!sortie.vider()) {

@@ -5,23 +5,21 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
-struct Kilometrages {
-    std::uint32_t min, mediane, max;
-};
-
-// The smallest, middle and largest mileage; for an even count the middle is the lower of the
-// two middle values, a mileage one of the logs gave.
-std::optional<Kilometrages> kilometrages(std::vector<std::uint32_t> km) {
+// The smallest, middle and largest of the mileages, moved about in km; for an even count the
+// middle is the lower of the two middle values, a mileage one of the logs gave.
+std::optional<BilanFlotte::Kilometrages> kilometragesDe(std::vector<std::uint32_t>& km) {
     if (km.empty())
         return std::nullopt;
     const auto milieu = km.begin() + static_cast<long>((km.size() - 1) / 2);
     std::nth_element(km.begin(), milieu, km.end());
     const std::uint32_t m = *milieu;
     const auto [petit, grand] = std::minmax_element(km.begin(), km.end());
-    return Kilometrages{*petit, m, *grand};
+    return BilanFlotte::Kilometrages{*petit, m, *grand};
 }
 
 const char* nomFormat(bool fullCAN) {
@@ -145,21 +143,52 @@ std::vector<const BilanFlotte::LigneDefaut*> BilanFlotte::lignesDefauts() const 
     return lignes;
 }
 
-void BilanFlotte::ecrire(std::string& s, Forme forme) const {
+BilanFlotte::TousKilometrages BilanFlotte::kilometrages(unsigned fils) const {
+    TousKilometrages km(m_defauts.size());
+    // Each thread takes every fils-th row, with a copy of its mileages to reorder.
+    const auto calculer = [&](std::size_t premier) {
+        std::vector<std::uint32_t> copie;
+        for (std::size_t i = premier; i < m_defauts.size(); i += fils) {
+            copie.assign(m_defauts[i].kmPremiereApparition.begin(),
+                         m_defauts[i].kmPremiereApparition.end());
+            km[i] = kilometragesDe(copie);
+        }
+    };
+    fils = static_cast<unsigned>(
+        std::max<std::size_t>(1, std::min<std::size_t>(fils, m_defauts.size())));
+    std::vector<std::thread> autres;
+    for (unsigned f = 1; f < fils; ++f) {
+        try {
+            autres.emplace_back(calculer, f);
+        } catch (const std::system_error&) {
+            // No thread more: this one takes the rows the missing ones had.
+            for (unsigned g = f; g < fils; ++g)
+                calculer(g);
+            break;
+        }
+    }
+    calculer(0);
+    for (std::thread& t : autres)
+        t.join();
+    return km;
+}
+
+void BilanFlotte::ecrire(std::string& s, Forme forme, unsigned fils) const {
+    const TousKilometrages km = kilometrages(fils);
     switch (forme) {
     case Forme::table:
-        ecrireTable(s);
+        ecrireTable(s, km);
         break;
     case Forme::csv:
-        ecrireCsv(s);
+        ecrireCsv(s, km);
         break;
     case Forme::json:
-        ecrireJson(s);
+        ecrireJson(s, km);
         break;
     }
 }
 
-void BilanFlotte::ecrireTable(std::string& s) const {
+void BilanFlotte::ecrireTable(std::string& s, const TousKilometrages& tous) const {
     const auto lignes = lignesDefauts();
     s += "faults: ";
     ajouterNaturel(s, lignes.size());
@@ -194,7 +223,7 @@ void BilanFlotte::ecrireTable(std::string& s) const {
         celluleNombre(s, l->nbJournaux, 7);
         celluleNombre(s, l->nbEvenements, 7);
         celluleNombre(s, l->nbActifs, 7);
-        const auto km = kilometrages(l->kmPremiereApparition);
+        const auto& km = kilometrages(tous, l);
         celluleNombre(s, km ? std::optional<unsigned long long>(km->min) : std::nullopt, 8);
         celluleNombre(s, km ? std::optional<unsigned long long>(km->mediane) : std::nullopt, 8);
         celluleNombre(s, km ? std::optional<unsigned long long>(km->max) : std::nullopt, 8);
@@ -232,7 +261,7 @@ void BilanFlotte::ecrireTable(std::string& s) const {
     }
 }
 
-void BilanFlotte::ecrireCsv(std::string& s) const {
+void BilanFlotte::ecrireCsv(std::string& s, const TousKilometrages& tous) const {
     s += "numLID,numAbsolu,codeDefaut,codeUCE,libelleDefaut,libelleUCE,nbJournaux,nbEvenements,"
          "nbActifs,kmMin,kmMediane,kmMax\n";
     for (const LigneDefaut* l : lignesDefauts()) {
@@ -253,7 +282,7 @@ void BilanFlotte::ecrireCsv(std::string& s) const {
         ajouterNaturel(s, l->nbEvenements);
         s += ',';
         ajouterNaturel(s, l->nbActifs);
-        const auto km = kilometrages(l->kmPremiereApparition);
+        const auto& km = kilometrages(tous, l);
         for (auto v : {&Kilometrages::min, &Kilometrages::mediane, &Kilometrages::max}) {
             s += ',';
             csvNombre(s, km ? std::optional<unsigned long long>((*km).*v) : std::nullopt);
@@ -282,7 +311,7 @@ void BilanFlotte::ecrireCsv(std::string& s) const {
     }
 }
 
-void BilanFlotte::ecrireJson(std::string& s) const {
+void BilanFlotte::ecrireJson(std::string& s, const TousKilometrages& tous) const {
     const auto lignes = lignesDefauts();
     s += "{\n  \"defauts\": [";
     bool premier = true;
@@ -308,7 +337,7 @@ void BilanFlotte::ecrireJson(std::string& s) const {
         s += ", \"nbActifs\": ";
         ajouterNaturel(s, l->nbActifs);
         s += ", \"kmPremiereApparition\": ";
-        if (const auto km = kilometrages(l->kmPremiereApparition)) {
+        if (const auto& km = kilometrages(tous, l)) {
             s += "{\"min\": ";
             ajouterNaturel(s, km->min);
             s += ", \"mediane\": ";

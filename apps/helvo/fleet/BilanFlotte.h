@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,8 +25,9 @@ public:
     // Logs that could not be loaded.
     std::size_t nbEchecs() const { return m_nbEchecs; }
 
-    // Appends the two tables in the chosen form.
-    void ecrire(std::string& sortie, Forme forme) const;
+    // Appends the two tables in the chosen form; the mileages of the fault rows are worked out
+    // by that many threads.
+    void ecrire(std::string& sortie, Forme forme, unsigned fils = 1) const;
 
     // One fault over the fleet.
     struct LigneDefaut : FicheDefaut {
@@ -49,10 +51,22 @@ public:
     // events, then in the order the fleet met them.
     std::vector<const LigneDefaut*> lignesDefauts() const;
 
+    // The smallest, middle and largest mileage of a fault's first appearance over the logs.
+    struct Kilometrages {
+        std::uint32_t min, mediane, max;
+    };
+
 private:
-    void ecrireTable(std::string& sortie) const;
-    void ecrireCsv(std::string& sortie) const;
-    void ecrireJson(std::string& sortie) const;
+    // Of each row of m_defauts, in its order.
+    using TousKilometrages = std::vector<std::optional<Kilometrages>>;
+    TousKilometrages kilometrages(unsigned fils) const;
+    const std::optional<Kilometrages>& kilometrages(const TousKilometrages& km,
+                                                    const LigneDefaut* l) const {
+        return km[static_cast<std::size_t>(l - m_defauts.data())];
+    }
+    void ecrireTable(std::string& sortie, const TousKilometrages& km) const;
+    void ecrireCsv(std::string& sortie, const TousKilometrages& km) const;
+    void ecrireJson(std::string& sortie, const TousKilometrages& km) const;
 
     bool m_fullCAN;
     std::size_t m_nbEchecs = 0;

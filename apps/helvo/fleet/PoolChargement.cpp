@@ -33,6 +33,12 @@ constexpr std::size_t kEnAttenteParTravailleur = 2;
 // How many logs per worker may be loaded and not yet handed over: room for the workers to go on
 // while the oldest log of the window is still being loaded (results are handed over in order).
 constexpr std::size_t kFenetreParTravailleur = 8;
+// The room of the pipes the results come back in, over every worker: a worker whose result fits
+// goes on to its next log at once instead of waiting for the parent to read it. A log of 5,000
+// faults gives about 80 KB, 350 KB the first time a worker meets them; the default room is 64 KB.
+constexpr std::size_t kPlaceResultats = 16u << 20;
+constexpr std::size_t kPlaceResultatsMin = 64u << 10;
+constexpr std::size_t kPlaceResultatsMax = 1u << 20;
 
 bool ecrireTout(int fd, const char* p, std::size_t n) {
     while (n > 0) {
@@ -120,6 +126,10 @@ bool PoolChargement::demarrer(Travailleur& t, std::string& erreur) {
         ::close(taches[1]);
         return false;
     }
+    // A pipe left with its default room when the system gives no more: only slower.
+    const std::size_t place =
+        std::clamp(kPlaceResultats / m_nbTravailleurs, kPlaceResultatsMin, kPlaceResultatsMax);
+    (void)::fcntl(resultats[0], F_SETPIPE_SZ, static_cast<int>(place));
     // Nothing buffered in the parent is written twice.
     std::fflush(nullptr);
     DebugStream::flush();
@@ -196,16 +206,8 @@ bool PoolChargement::executer(const std::vector<std::string>& journaux, const Tr
     std::vector<Travailleur*> attendus;
     std::string message;
 
-    while (ok && prochain < n) {
-        for (auto p = prets.find(prochain); p != prets.end(); p = prets.find(prochain)) {
-            traiter(prochain, std::move(p->second));
-            prets.erase(p);
-            ++prochain;
-        }
-        if (prochain == n)
-            break;
-
-        // Sends logs while the window has room, each to the least busy worker.
+    // Sends logs while the window has room, each to the least busy worker.
+    const auto envoyer = [&] {
         for (;;) {
             const bool refaire = !aRefaire.empty();
             if (!refaire && (suivant == n || suivant - prochain >= fenetre))
@@ -229,6 +231,18 @@ bool PoolChargement::executer(const std::vector<std::string>& journaux, const Tr
             else
                 ++suivant;
         }
+    };
+
+    while (ok && prochain < n) {
+        for (auto p = prets.find(prochain); p != prets.end(); p = prets.find(prochain)) {
+            traiter(prochain, std::move(p->second));
+            prets.erase(p);
+            ++prochain;
+        }
+        if (prochain == n)
+            break;
+
+        envoyer();
 
         attente.clear();
         attendus.clear();
@@ -254,8 +268,13 @@ bool PoolChargement::executer(const std::vector<std::string>& journaux, const Tr
             bool recu = lireTout(t.resultats, reinterpret_cast<char*>(&taille), sizeof taille);
             if (recu) {
                 message.resize(taille);
-                recu = lireTout(t.resultats, message.data(), taille) &&
-                       ResultatJournal::lire(message, prets[index], *t.repertoire);
+                recu = lireTout(t.resultats, message.data(), taille);
+            }
+            if (recu) {
+                // The worker gets its next log before this one is read: reading the first
+                // results, with every fault new, takes longer than a load.
+                envoyer();
+                recu = ResultatJournal::lire(message, prets[index], *t.repertoire);
             }
             if (recu) {
                 if (message.capacity() > (1u << 20))
