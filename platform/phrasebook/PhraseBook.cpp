@@ -155,8 +155,13 @@ const char* GetDicoMapPhrase(long numero, const char* dictionnaire) {
 }
 
 std::string rendreCodeAffichage(const std::string& code) {
-    if (code.find('@') == std::string::npos)
+    const std::size_t arobase = code.find('@');
+    if (arobase == std::string::npos)
         return code;
+    // The usual label: one text code and nothing after it but its text.
+    if (arobase == 0 && code.size() >= 2 && code[1] == 'T' &&
+        code.find('@', 2) == std::string::npos)
+        return code.substr(2);
 
     std::vector<Morceau> morceaux;
     std::size_t i = 0;

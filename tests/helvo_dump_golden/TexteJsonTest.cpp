@@ -84,10 +84,15 @@ TEST(TexteJson, StringsAreEscapedAsTheTreeEscapedThem) {
         controles += static_cast<char>(c);
     for (const std::string& texte : {std::string(), std::string("Feu stop : circuit ouvert"),
                                      std::string("quote \" backslash \\ slash / del \x7f"),
-                                     controles, std::string("Boîtier — 12 V ✓ 𝄞")}) {
-        std::string s;
+                                     std::string("slash / del \x7f tilde ~ space"), controles,
+                                     std::string("Boîtier — 12 V ✓ 𝄞")}) {
+        // Appended after what the output already holds.
+        std::string s = "[";
         ajouterChaineJson(s, texte);
-        EXPECT_EQ(s, Json(texte).dump()) << texte;
+        EXPECT_EQ(s, '[' + Json(texte).dump()) << texte;
+        std::string brut = "[";
+        ajouterUtf8(brut, texte);
+        EXPECT_EQ(brut, '[' + texte) << texte;
     }
 }
 

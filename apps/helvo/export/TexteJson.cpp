@@ -116,6 +116,17 @@ struct EchappementJson {
     }
 };
 
+// Whether every byte of texte is ASCII (a valid UTF-8 text as it stands) and, for JSON, neither
+// a control character, a quote nor a backslash (a JSON string's content as it stands).
+template <bool pourJson> bool telQuel(std::string_view texte) {
+    for (const char o : texte) {
+        const auto c = static_cast<unsigned char>(o);
+        if (c >= 0x80 || (pourJson && (c < 0x20 || c == '"' || c == '\\')))
+            return false;
+    }
+    return true;
+}
+
 template <class Ecrire> void ajouter(std::string& sortie, std::size_t borne, Ecrire ecrire) {
     const std::size_t debut = sortie.size();
     sortie.resize(debut + borne);
@@ -133,6 +144,13 @@ char* ecrireChaineJson(char* p, std::string_view texte) {
 }
 
 void ajouterChaineJson(std::string& sortie, std::string_view texte) {
+    if (telQuel<true>(texte)) {
+        sortie.reserve(sortie.size() + texte.size() + 2);
+        sortie += '"';
+        sortie += texte;
+        sortie += '"';
+        return;
+    }
     ajouter(sortie, borneChaineJson(texte.size()),
             [&](char* p) { return ecrireChaineJson(p, texte); });
 }
@@ -142,6 +160,10 @@ char* ecrireUtf8(char* p, std::string_view texte) {
 }
 
 void ajouterUtf8(std::string& sortie, std::string_view texte) {
+    if (telQuel<false>(texte)) {
+        sortie += texte;
+        return;
+    }
     ajouter(sortie, 3 * texte.size(), [&](char* p) { return ecrireUtf8(p, texte); });
 }
 
