@@ -1,5 +1,6 @@
 #include <sqlkit/CTable_48F.h>
 
+#include <string_view>
 #include <strings.h>
 
 bool CTable_48F::MoveFirst() {
@@ -22,8 +23,9 @@ bool CTable_48F::GetStringValueAt(std::string& valeur, const char* colonne) cons
     const std::size_t debut = static_cast<std::size_t>(m_position) * colonnes.size();
     // Names are nearly always asked as the table writes them; the comparison without case is
     // only the fallback.
+    const std::string_view nom(colonne);
     for (std::size_t i = 0; i < colonnes.size(); ++i) {
-        if (colonnes[i] == colonne) {
+        if (colonnes[i] == nom) {
             valeur = m_donnees->valeurs[debut + i];
             return true;
         }
