@@ -145,6 +145,8 @@ std::vector<const BilanFlotte::LigneDefaut*> BilanFlotte::lignesDefauts() const 
 
 BilanFlotte::TousKilometrages BilanFlotte::kilometrages(unsigned fils) const {
     TousKilometrages km(m_defauts.size());
+    fils = static_cast<unsigned>(
+        std::max<std::size_t>(1, std::min<std::size_t>(fils, m_defauts.size())));
     // Each thread takes every fils-th row, with a copy of its mileages to reorder.
     const auto calculer = [&](std::size_t premier) {
         std::vector<std::uint32_t> copie;
@@ -154,8 +156,6 @@ BilanFlotte::TousKilometrages BilanFlotte::kilometrages(unsigned fils) const {
             km[i] = kilometragesDe(copie);
         }
     };
-    fils = static_cast<unsigned>(
-        std::max<std::size_t>(1, std::min<std::size_t>(fils, m_defauts.size())));
     std::vector<std::thread> autres;
     for (unsigned f = 1; f < fils; ++f) {
         try {
