@@ -133,8 +133,9 @@ int executerFlotte(const OptionsCommunes& options, const OptionsFlotte& o) {
 
     const ReglagesHote& r = ReglagesHote::instance();
     BilanFlotte bilan(r.fullCAN && !r.nomVehicule.empty());
-    unsigned jobs = o.jobs ? o.jobs : std::thread::hardware_concurrency();
-    PoolChargement pool(jobs ? jobs : 1, evenements.has_value());
+    const unsigned processeurs = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned jobs = o.jobs ? o.jobs : processeurs;
+    PoolChargement pool(jobs, evenements.has_value());
     const bool execute = pool.executer(
         journaux,
         [&](std::size_t index, ResultatJournal&& resultat) {
@@ -165,7 +166,7 @@ int executerFlotte(const OptionsCommunes& options, const OptionsFlotte& o) {
                  o.csv    ? BilanFlotte::Forme::csv
                  : o.json ? BilanFlotte::Forme::json
                           : BilanFlotte::Forme::table,
-                 std::min(jobs ? jobs : 1, std::max(1u, std::thread::hardware_concurrency())));
+                 std::min(jobs, processeurs));
     SortieFlux sortie;
     sortie.ajouter(tables);
     if (!sortie.vider()) {
