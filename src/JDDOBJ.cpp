@@ -1,6 +1,8 @@
 #include <helvo/JddObj.h>
 
+#include "DecodageClassique.h"
 #include "GestionnaireContexteJDDFullCan.h"
+#include "LectureAnticipee.h"
 #include "PetitBoutiste.h"
 #include "ReserveObjets.h"
 #include "TableDefautJDD.h"
@@ -34,6 +36,9 @@ constexpr const char* kSource = "src\\JDDOBJ";
 constexpr const char* kFichierSimule = "c:\\tmp\\jddtest.bin";
 constexpr std::size_t kTailleInitiale = 2;
 constexpr std::size_t kCroissance = 256;
+// How many records apart the steps are in which the load asks for what the records ahead of it
+// will read.
+constexpr unsigned int kPasAnticipation = 8;
 
 // Key of the index of open appearances. The reader only ever stores LIDs and absolute numbers
 // read from one byte each (FullCAN events carry 0 and 0), so two bytes hold the whole key.
@@ -105,6 +110,18 @@ bool echecBase(TFile& fichier) {
                            << ConnexionSqlite::derniereErreur() << std::endl;
     fichier.Close();
     return false;
+}
+
+// Moves the file on to this position, reading up to it: the records before it were decoded
+// ahead. A file that ends before it is left at its end, where the next read fails.
+void avancer(TFile& fichier, std::size_t position) {
+    unsigned char tampon[4096];
+    while (fichier.Position() < position) {
+        const auto n = static_cast<unsigned>(
+            std::min<std::size_t>(sizeof tampon, position - fichier.Position()));
+        if (fichier.Read(tampon, n) != n)
+            return;
+    }
 }
 
 bool ouvrir(TFile& fichier, const std::string& chemin) {
@@ -191,6 +208,27 @@ public:
         m_fullCan.emplace(cle, FullCan{evenement.libelleDefautPartage(),
                                        evenement.libelleUCEPartage(), evenement.codeUCE()});
         return true;
+    }
+
+    // Asks the processor for what a lookup of this key (read from one byte each) will read,
+    // in steps a few records apart: 0 its place in the index, 1 its answer, 2 the label.
+    // Always inlined: a call that only hints could be dropped as doing nothing.
+    [[gnu::always_inline]] void anticiper(int numLID, int numAbsolu, unsigned int etape) const {
+        if (m_indexClassique.empty())
+            return;
+        const int* place = &m_indexClassique[cleApparition(numLID, numAbsolu)];
+        if (etape == 0) {
+            __builtin_prefetch(place);
+            return;
+        }
+        if (*place < 0)
+            return;
+        const Classique& r = m_classiques[static_cast<std::size_t>(*place)];
+        if (etape == 1) {
+            __builtin_prefetch(&r);
+            __builtin_prefetch(reinterpret_cast<const char*>(&r) + sizeof r - 1);
+        } else if (r.libelle)
+            __builtin_prefetch(r.libelle.get());
     }
 
 private:
@@ -323,24 +361,69 @@ bool JddObj::remplir() {
     const ValeursContexte vierge;
     ValeursContexte contexte;
     ReponsesChargement reponses(nombre);
-    // Where the last record read without an earlier failure began, to tell why a load failed.
+    // The records are decoded ahead, on a thread of their own, while this loop labels and
+    // stores them; from the first one that could not be decoded, the loop reads the file itself.
+    DecodageClassique decodage(fichier, fichier.Position(), nombre);
+    bool decode = true;
+    // The context of the record read, its values sent to the fields of the group.
+    auto lireContexte = [&](const EnregistrementClassique* lu, char groupe) {
+        if (!lu)
+            return remplirContexte(fichier, groupe, contexte);
+        contexte.km(static_cast<unsigned long>(lu->km));
+        for (unsigned int position = 0; position < lu->nbValeurs; ++position)
+            affecterVA(groupe,
+                       position < EnregistrementClassique::kValeursGardees ? lu->valeurs[position]
+                                                                           : 0.0f,
+                       position, contexte);
+        return true;
+    };
+    // Where the last record read without an earlier failure began, to tell why a load failed
+    // (only the records read from the file can fail).
     std::size_t debut = fichier.Position();
     unsigned int entame = 0;
     bool echecDeBase = false;
 
     for (unsigned int i = 0; i < nombre; ++i) {
+        const EnregistrementClassique* lu = decode ? decodage.enregistrement(i) : nullptr;
+        if (decode && !lu) {
+            decode = false;
+            avancer(fichier, decodage.fin());
+        }
+        // What the records a few places on will read was written long before and has left the
+        // caches: the answer of a lookup, and for a disappearance the appearance heading its
+        // key's chain. Each is asked for in steps a few records apart, the next once what the
+        // one before asked for has come.
+        if (lu) {
+            for (unsigned int etape = 0; etape < 3; ++etape)
+                if (const EnregistrementClassique* s =
+                        decodage.dejaDecode(i + (3 - etape) * kPasAnticipation)) {
+                    reponses.anticiper(s->numLID, s->numAbsolu, etape);
+                    if (!s->apparition)
+                        LectureAnticipee::fermeture(m_apparitionsOuvertes,
+                                                    cleApparition(s->numLID, s->numAbsolu),
+                                                    m_ouvertePrecedente, m_listeEvenement, etape);
+                }
+        }
         if (ok) {
             debut = fichier.Position();
             entame = i;
         }
-        int numLID = lireCodeLidAbsolu(fichier);
-        int numAbsolu = lireCodeLidAbsolu(fichier);
-        // Both numbers read 0 on failure; the closed file tells a failure from a real 0.
-        ok = ok && fichier.IsOpen();
+        int numLID = 0;
+        int numAbsolu = 0;
         bool apparition = false;
-        if (!lireApparition(fichier, apparition)) {
-            ok = false;
-            break;
+        if (lu) {
+            numLID = lu->numLID;
+            numAbsolu = lu->numAbsolu;
+            apparition = lu->apparition;
+        } else {
+            numLID = lireCodeLidAbsolu(fichier);
+            numAbsolu = lireCodeLidAbsolu(fichier);
+            // Both numbers read 0 on failure; the closed file tells a failure from a real 0.
+            ok = ok && fichier.IsOpen();
+            if (!lireApparition(fichier, apparition)) {
+                ok = false;
+                break;
+            }
         }
 
         contexte = vierge;
@@ -353,7 +436,7 @@ bool JddObj::remplir() {
                 ok = echecBase(fichier);
                 break;
             }
-            ok = remplirContexte(fichier, evenement->groupe(), contexte) && ok;
+            ok = lireContexte(lu, evenement->groupe()) && ok;
             evenement->apparition(&contexte);
             char groupe = evenement->groupe();
             ajouterEvenement(evenement.release(), true);
@@ -364,7 +447,7 @@ bool JddObj::remplir() {
         int position = fermerApparition(numLID, numAbsolu);
         if (position >= 0) {
             Evenement* ouvert = m_listeEvenement[static_cast<std::size_t>(position)];
-            ok = remplirContexte(fichier, ouvert->groupe(), contexte) && ok;
+            ok = lireContexte(lu, ouvert->groupe()) && ok;
             ouvert->disparition(&contexte);
             continue;
         }
@@ -380,7 +463,7 @@ bool JddObj::remplir() {
         }
         DebugStream::acqFlux(kSource) << "cas disp seul1" << std::endl;
         DebugStream::acqFlux(kSource) << "cas disp seul2" << std::endl;
-        ok = remplirContexte(fichier, evenement->groupe(), contexte) && ok;
+        ok = lireContexte(lu, evenement->groupe()) && ok;
         DebugStream::acqFlux(kSource) << "cas disp seul3" << std::endl;
         evenement->disparition(&contexte);
         char groupe = evenement->groupe();

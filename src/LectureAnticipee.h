@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 // Read-ahead over an array of events: asks the processor for what an event holds before a walk
 // reaches it. Each call only hints; an index past the end or an empty place asks for nothing.
@@ -42,6 +43,29 @@ struct LectureAnticipee {
             __builtin_prefetch(c);
         if (const ValeursContexte* c = e->disparition())
             __builtin_prefetch(c);
+    }
+
+    // For the load of a classic log: the open appearance that a disappearance read a few records
+    // on will close, the head of its key's chain in tetes (at cle), that one's places in
+    // evenements and precedentes, then the event. One step per call (etape 0, 1, 2), each a few
+    // records after the one before, so that what a step reads has come. Always inlined: a call
+    // that only hints could be dropped as doing nothing.
+    [[gnu::always_inline]] static inline void
+    fermeture(const std::vector<int>& tetes, std::size_t cle, const std::vector<int>& precedentes,
+              const TableauEvenements& evenements, unsigned int etape) {
+        if (cle >= tetes.size())
+            return;
+        const int tete = etape == 0 ? -1 : tetes[cle];
+        if (etape == 0) {
+            __builtin_prefetch(&tetes[cle]);
+        } else if (tete >= 0 && etape == 1) {
+            if (static_cast<std::size_t>(tete) < evenements.size())
+                __builtin_prefetch(&evenements[static_cast<std::size_t>(tete)]);
+            if (static_cast<std::size_t>(tete) < precedentes.size())
+                __builtin_prefetch(&precedentes[static_cast<std::size_t>(tete)]);
+        } else if (tete >= 0) {
+            evenement(evenements, static_cast<std::size_t>(tete));
+        }
     }
 
     // For the trace of a classic log, walked from i: a classic event pairs an appearance with the

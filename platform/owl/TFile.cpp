@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +69,10 @@ unsigned TFile::lireLentement(void* tampon, unsigned nbOctets) {
     }
     m_position += copies;
     return static_cast<unsigned>(copies);
+}
+
+int TFile::DescripteurPartage() const {
+    return m_fd < 0 ? -1 : ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
 }
 
 bool TFile::Close() {

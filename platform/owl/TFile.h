@@ -38,6 +38,10 @@ public:
     bool Close();
     // Bytes consumed from the start of the file.
     std::size_t Position() const { return m_position; }
+    // A descriptor of its own for the file open here, for a reader on another thread that reads
+    // at given positions (pread) while this one goes on, and may outlive a Close of this one; -1
+    // when the file is closed or the system refuses. The caller closes it.
+    int DescripteurPartage() const;
 
 private:
     bool remplirTampon();
