@@ -21,6 +21,10 @@ constexpr std::size_t kPremiereLecture = 64 * 1024;
 constexpr std::size_t kLecture = 512 * 1024;
 // Records are published to the load by this many at a time.
 constexpr unsigned int kPublication = 256;
+// A shorter log is decoded at once by the load's own thread, in less time than a thread of its
+// own can take to start on a busy machine (up to a few milliseconds); a long log's load reads
+// the fault table meanwhile.
+constexpr unsigned int kSeuilFil = 4096;
 
 enum class Etat { ENTIER, INCOMPLET, INVALIDE };
 
@@ -90,9 +94,12 @@ DecodageClassique::DecodageClassique(const TFile& fichier, std::size_t debut, un
         return;
     }
     try {
-        // Left as it is: the thread writes each record before it publishes it.
+        // Left as it is: each record is written before it is published.
         m_enregistrements = std::make_unique_for_overwrite<EnregistrementClassique[]>(nombre);
-        m_fil = std::thread(&DecodageClassique::executer, this, descripteur);
+        if (nombre < kSeuilFil)
+            executer(descripteur);
+        else
+            m_fil = std::thread(&DecodageClassique::executer, this, descripteur);
     } catch (const std::exception&) {
         ::close(descripteur);
         m_prets.store(kFini, std::memory_order_relaxed);

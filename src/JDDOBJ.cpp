@@ -210,6 +210,18 @@ public:
         return true;
     }
 
+    // Before the first record of a classic log: reads the fault table now when its first lookup
+    // would, so that the records are decoded meanwhile (the first one is always looked up).
+    void avantPremierEnregistrement(JddObj& jdd) {
+        if (!utilisables(jdd) || m_recherches != 0)
+            return;
+        if (const long long nbMax = tableAPrecharger()) {
+            m_recherches = 0;
+            m_lueDAvance = true;
+            TableDefautJDD(jdd.nomTable()).precharger(nbMax);
+        }
+    }
+
     // Asks the processor for what a lookup of this key (read from one byte each) will read,
     // in steps a few records apart: 0 its place in the index, 1 its answer, 2 the label.
     // Always inlined: a call that only hints could be dropped as doing nothing.
@@ -273,7 +285,7 @@ private:
         if (m_nbEnregistrements < kSeuilPrechargement)
             return 0;
         if (n == 0)
-            return m_nbEnregistrements / 4;
+            return m_lueDAvance ? 0 : m_nbEnregistrements / 4;
         if (n >= 256 && (n & (n - 1)) == 0)
             return 5LL * n;
         return 0;
@@ -282,6 +294,7 @@ private:
     static constexpr unsigned int kSeuilPrechargement = 4096;
     const unsigned int m_nbEnregistrements;
     unsigned int m_recherches = 0;
+    bool m_lueDAvance = false; // the classic table read before the first lookup
     // By cleApparition, the position of the answer in m_classiques, -1 when none.
     std::vector<int> m_indexClassique;
     std::vector<Classique> m_classiques;
@@ -383,6 +396,8 @@ bool JddObj::remplir() {
     unsigned int entame = 0;
     bool echecDeBase = false;
 
+    if (ok && nombre > 0)
+        reponses.avantPremierEnregistrement(*this);
     for (unsigned int i = 0; i < nombre; ++i) {
         const EnregistrementClassique* lu = decode ? decodage.enregistrement(i) : nullptr;
         if (decode && !lu) {
