@@ -26,6 +26,9 @@ constexpr unsigned int kPublication = 256;
 // the fault table meanwhile.
 constexpr unsigned int kSeuilFil = 4096;
 
+// The longest record: key, kind, mileage, count, then 255 values of 4 bytes and their types.
+constexpr std::size_t kTailleMax = 8 + 255 * 5;
+
 enum class Etat { ENTIER, INCOMPLET, INVALIDE };
 
 // The record at p, of the bytes before fin: ENTIER, p then after it; INCOMPLET when bytes are
@@ -132,8 +135,10 @@ void DecodageClassique::executer(int descripteur) {
     try {
         std::vector<unsigned char> octets;
         struct stat etat;
+        // Room for the rest of the file, or for as many of the longest records.
         if (::fstat(descripteur, &etat) == 0 && static_cast<std::size_t>(etat.st_size) > m_debut)
-            octets.reserve(static_cast<std::size_t>(etat.st_size) - m_debut);
+            octets.reserve(std::min(static_cast<std::size_t>(etat.st_size) - m_debut,
+                                    std::size_t{m_nombre} * kTailleMax));
         bool finFichier = false;
         while (decodes < m_nombre && !m_arret.load(std::memory_order_relaxed)) {
             const unsigned char* p = octets.data() + consommes;

@@ -47,7 +47,7 @@ public:
     const EnregistrementClassique* enregistrement(unsigned int i) {
         // The records were written by another processor: those the load reads next are asked
         // for ahead.
-        if (i + kAvance < m_nombre)
+        if (m_enregistrements && i + kAvance < m_nombre)
             __builtin_prefetch(&m_enregistrements[i + kAvance]);
         if (i < m_vus)
             return &m_enregistrements[i];
