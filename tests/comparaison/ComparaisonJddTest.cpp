@@ -19,13 +19,8 @@ constexpr std::uint32_t kKmIndisponible = 0xFFFFFFFF;
 
 EnregistrementEcrit classique(std::uint8_t lid, std::uint8_t absolu, std::uint8_t genre,
                               std::uint32_t km) {
-    EnregistrementEcrit e;
-    e.numLID = lid;
-    e.numAbsolu = absolu;
-    e.genre = genre;
-    e.km = km;
-    e.valeurs = {{4, {0x00, 0x00, 0x48, 0x41}}, {1, {0x01}}};
-    return e;
+    return enregistrementClassique(lid, absolu, genre, km,
+                                   {{4, {0x00, 0x00, 0x48, 0x41}}, {1, {0x01}}});
 }
 
 EnregistrementEcrit fullCan(std::uint16_t code, std::uint8_t uce, std::uint8_t genre,

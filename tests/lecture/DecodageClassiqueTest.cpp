@@ -16,17 +16,6 @@ ValeurEcrite valeur(std::uint8_t type, double v) {
     return {type, *encoderValeurClassique(type, v)};
 }
 
-EnregistrementEcrit enregistrement(std::uint8_t lid, std::uint8_t absolu, std::uint8_t genre,
-                                   std::uint32_t km, std::vector<ValeurEcrite> valeurs) {
-    EnregistrementEcrit e;
-    e.numLID = lid;
-    e.numAbsolu = absolu;
-    e.genre = genre;
-    e.km = km;
-    e.valeurs = std::move(valeurs);
-    return e;
-}
-
 class Decodage : public ::testing::Test {
 protected:
     // Writes the file and opens it past its header, as the load does.
@@ -51,20 +40,20 @@ TEST_F(Decodage, ARecordDecodesToItsKeyKindMileageAndValues) {
         std::vector<float> attendues; // the first four
     };
     const Cas cas[] = {
-        {"no values", enregistrement(0x12, 0x34, 0, 1000, {}), 0, {}},
+        {"no values", enregistrementClassique(0x12, 0x34, 0, 1000, {}), 0, {}},
         {"each type",
-         enregistrement(1, 2, 0, 70000,
-                        {valeur(4, 12.5), valeur(2, 3), valeur(3, 100000), valeur(1, 7)}),
+         enregistrementClassique(1, 2, 0, 70000,
+                                 {valeur(4, 12.5), valeur(2, 3), valeur(3, 100000), valeur(1, 7)}),
          4,
          {12.5f, 3.0f, 100000.0f, 7.0f}},
         // The SEV status, a byte at the second place, is its two low bits.
         {"SEV status",
-         enregistrement(1, 2, 1, 5, {valeur(4, 13.75), valeur(1, 7)}),
+         enregistrementClassique(1, 2, 1, 5, {valeur(4, 13.75), valeur(1, 7)}),
          2,
          {13.75f, 3.0f}},
         // Values past the fourth are counted, not kept.
         {"six values",
-         enregistrement(
+         enregistrementClassique(
              0xFF, 0xFF, 9, 0xFFFFFFFF,
              {valeur(1, 1), valeur(1, 2), valeur(1, 3), valeur(1, 4), valeur(1, 5), valeur(4, 6)}),
          6,
@@ -97,7 +86,8 @@ TEST_F(Decodage, ARecordDecodesToItsKeyKindMileageAndValues) {
 TEST_F(Decodage, StopsAtTheFirstRecordThatIsNotWholeAndSound) {
     DescriptionJdd d;
     for (std::uint8_t i = 0; i < 3; ++i)
-        d.enregistrements.push_back(enregistrement(i, i, 0, i, {valeur(4, 1), valeur(2, 2)}));
+        d.enregistrements.push_back(
+            enregistrementClassique(i, i, 0, i, {valeur(4, 1), valeur(2, 2)}));
     std::vector<ChampEcrit> plan;
     const std::vector<std::uint8_t> entier = ecrireJdd(d, &plan);
     // Where the third record starts: its LID.
@@ -159,9 +149,9 @@ DescriptionJdd journalLong() {
         const auto cle = static_cast<std::uint8_t>(i % kCles);
         const auto genre = static_cast<std::uint8_t>((i / kCles) % 2);
         d.enregistrements.push_back(
-            enregistrement(cle, cle, genre, i,
-                           {valeur(4, i * 0.5), valeur(1, i % 4), valeur(4, i % 100),
-                            valeur(4, -static_cast<double>(i % 50))}));
+            enregistrementClassique(cle, cle, genre, i,
+                                    {valeur(4, i * 0.5), valeur(1, i % 4), valeur(4, i % 100),
+                                     valeur(4, -static_cast<double>(i % 50))}));
     }
     return d;
 }

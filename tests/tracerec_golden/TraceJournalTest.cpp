@@ -140,13 +140,8 @@ DescriptionJdd bornesClassiques() {
     d.kmTotal = 0xFFFFFFFFu;
     auto enregistrement = [&](std::uint8_t lid, std::uint8_t absolu, std::uint8_t genre,
                               std::uint32_t km, std::vector<ValeurEcrite> valeurs) {
-        EnregistrementEcrit e;
-        e.numLID = lid;
-        e.numAbsolu = absolu;
-        e.genre = genre;
-        e.km = km;
-        e.valeurs = std::move(valeurs);
-        d.enregistrements.push_back(e);
+        d.enregistrements.push_back(
+            enregistrementClassique(lid, absolu, genre, km, std::move(valeurs)));
     };
     const float max = std::numeric_limits<float>::max();
     const float min = std::numeric_limits<float>::denorm_min();

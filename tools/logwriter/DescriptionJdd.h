@@ -68,6 +68,11 @@ struct ChampEcrit {
     std::uint8_t typeValeur; // for TypeValeur and Valeur: the type byte of the value
 };
 
+// A classic record of these fields (genre 0 for an appearance) and values.
+EnregistrementEcrit enregistrementClassique(std::uint8_t numLID, std::uint8_t numAbsolu,
+                                            std::uint8_t genre, std::uint32_t km,
+                                            std::vector<ValeurEcrite> valeurs);
+
 // The bytes of the file. When plan is given it receives every field written (before any cut).
 std::vector<std::uint8_t> ecrireJdd(const DescriptionJdd& description,
                                     std::vector<ChampEcrit>* plan = nullptr);

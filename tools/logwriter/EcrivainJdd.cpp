@@ -79,6 +79,18 @@ bool estConnuFullCan(std::uint8_t type) {
 
 } // namespace
 
+EnregistrementEcrit enregistrementClassique(std::uint8_t numLID, std::uint8_t numAbsolu,
+                                            std::uint8_t genre, std::uint32_t km,
+                                            std::vector<ValeurEcrite> valeurs) {
+    EnregistrementEcrit e;
+    e.numLID = numLID;
+    e.numAbsolu = numAbsolu;
+    e.genre = genre;
+    e.km = km;
+    e.valeurs = std::move(valeurs);
+    return e;
+}
+
 std::optional<std::vector<std::uint8_t>> encoderValeurClassique(std::uint8_t type, double valeur) {
     switch (type) {
     case 1:
