@@ -9,6 +9,8 @@
 
 // Read-ahead over an array of events: asks the processor for what an event holds before a walk
 // reaches it. Each call only hints; an index past the end or an empty place asks for nothing.
+// Every one is always inlined: the compiler takes a function that only reads and hints for one
+// without effect, and drops a call to it that it did not inline.
 struct LectureAnticipee {
     // The events of a long log lie scattered on the heap, and a list reads each of them once:
     // asking for the event a few places ahead in the walk hides most of the wait for memory.
@@ -17,7 +19,8 @@ struct LectureAnticipee {
     static constexpr std::size_t AVANCE = 8;
 
     // The event at i, the whole object.
-    static void evenement(const TableauEvenements& p_evenements, std::size_t i) {
+    [[gnu::always_inline]] static void evenement(const TableauEvenements& p_evenements,
+                                                 std::size_t i) {
         const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
         if (!e)
             return;
@@ -29,13 +32,15 @@ struct LectureAnticipee {
     }
 
     // The label of the event at i, which must be there already.
-    static void libelle(const TableauEvenements& p_evenements, std::size_t i) {
+    [[gnu::always_inline]] static void libelle(const TableauEvenements& p_evenements,
+                                               std::size_t i) {
         if (const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr)
             __builtin_prefetch(e->vueLibelleDefaut().data());
     }
 
     // The contexts of appearance and disappearance of the event at i, which must be there.
-    static void contextes(const TableauEvenements& p_evenements, std::size_t i) {
+    [[gnu::always_inline]] static void contextes(const TableauEvenements& p_evenements,
+                                                 std::size_t i) {
         const Evenement* e = i < p_evenements.size() ? p_evenements[i] : nullptr;
         if (!e)
             return;
@@ -48,11 +53,11 @@ struct LectureAnticipee {
     // For the load of a classic log: the open appearance that a disappearance read a few records
     // on will close, the head of its key's chain in tetes (at cle), that one's places in
     // evenements and precedentes, then the event. One step per call (etape 0, 1, 2), each a few
-    // records after the one before, so that what a step reads has come. Always inlined: a call
-    // that only hints could be dropped as doing nothing.
-    [[gnu::always_inline]] static inline void
-    fermeture(const std::vector<int>& tetes, std::size_t cle, const std::vector<int>& precedentes,
-              const TableauEvenements& evenements, unsigned int etape) {
+    // records after the one before, so that what a step reads has come.
+    [[gnu::always_inline]] static void fermeture(const std::vector<int>& tetes, std::size_t cle,
+                                                 const std::vector<int>& precedentes,
+                                                 const TableauEvenements& evenements,
+                                                 unsigned int etape) {
         if (cle >= tetes.size())
             return;
         const int tete = etape == 0 ? -1 : tetes[cle];
@@ -74,7 +79,7 @@ struct LectureAnticipee {
     // event is traced: the event two steps ahead, its label and contexts one step ahead. (A
     // FullCAN event is one record and keeps its context beside it; fetching ahead only slows it
     // down.)
-    static void pourTrace(const TableauEvenements& liste, std::size_t i) {
+    [[gnu::always_inline]] static void pourTrace(const TableauEvenements& liste, std::size_t i) {
         if (i + 2 < liste.size())
             __builtin_prefetch(liste[i + 2]);
         if (i + 1 < liste.size() && liste[i + 1]) {

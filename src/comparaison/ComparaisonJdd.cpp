@@ -68,8 +68,10 @@ ComparaisonJdd::Classe classer(const ComparaisonJdd::Ligne& l, const Depuis& d) 
 
 // The events of a long log lie scattered on the heap and each is read once: the event a few
 // places ahead is asked for during the walk, and what it holds apart (its contexts) half as far
-// ahead, which hides most of the wait for memory.
-void lireBientot(const TableauEvenements& evenements, std::size_t i) {
+// ahead, which hides most of the wait for memory. (A FullCAN event is one record, made in the
+// order of the log with its context beside it: fetching ahead only slows it down.) Always
+// inlined: a call that only hints could be dropped as doing nothing.
+[[gnu::always_inline]] inline void lireBientot(const TableauEvenements& evenements, std::size_t i) {
     LectureAnticipee::evenement(evenements, i + LectureAnticipee::AVANCE);
     LectureAnticipee::contextes(evenements, i + LectureAnticipee::AVANCE / 2);
 }
@@ -96,7 +98,8 @@ ComparaisonJdd::ComparaisonJdd(const TableauEvenements& precedent, unsigned long
     };
 
     for (std::size_t n = 0; n < courant.size(); ++n) {
-        lireBientot(courant, n);
+        if (!fullCAN)
+            lireBientot(courant, n);
         const Evenement* e = courant[n];
         if (!e)
             continue;
@@ -111,7 +114,8 @@ ComparaisonJdd::ComparaisonJdd(const TableauEvenements& precedent, unsigned long
         depuis[i].disparitions += disparu ? 1 : 0;
     }
     for (std::size_t n = 0; n < precedent.size(); ++n) {
-        lireBientot(precedent, n);
+        if (!fullCAN)
+            lireBientot(precedent, n);
         if (const Evenement* e = precedent[n])
             noter(m_lignes[ligneDe(*e)].precedente, *e);
     }
