@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>

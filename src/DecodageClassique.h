@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
-#include <vector>
 
 class TFile;
 
 // A classic record as the file holds it: its key, its kind, the mileage of its context and the
-// values of the context by position, decoded (the first four; a context declares more at most
-// to be told about them, as the reader tells it).
+// values of the context by position, decoded. The first four values are kept: a context may
+// declare more, and the load, told how many, writes of them what the reader writes.
 struct EnregistrementClassique {
     static constexpr unsigned kValeursGardees = 4;
     std::uint32_t km;
