@@ -16,7 +16,7 @@
 namespace {
 
 // The first bytes come soon, so that the load does not wait for its first records; the rest in
-// larger reads.
+// larger reads, each after what is left of the bytes before (the record they end in).
 constexpr std::size_t kPremiereLecture = 64 * 1024;
 constexpr std::size_t kLecture = 512 * 1024;
 // Records are published to the load by this many at a time.
@@ -131,14 +131,17 @@ const EnregistrementClassique* DecodageClassique::attendre(unsigned int i) {
 
 void DecodageClassique::executer(int descripteur) {
     unsigned int decodes = 0;
-    std::size_t consommes = 0; // bytes of the records decoded
+    // The bytes read and not yet decoded, the first at debut + base in the file; consommes of
+    // them decoded.
+    std::size_t base = 0;
+    std::size_t consommes = 0;
     try {
         std::vector<unsigned char> octets;
         struct stat etat;
-        // Room for the rest of the file, or for as many of the longest records.
+        // Room for one read and the record it goes on from, or for the rest of the file.
         if (::fstat(descripteur, &etat) == 0 && static_cast<std::size_t>(etat.st_size) > m_debut)
-            octets.reserve(std::min(static_cast<std::size_t>(etat.st_size) - m_debut,
-                                    std::size_t{m_nombre} * kTailleMax));
+            octets.reserve(
+                std::min(static_cast<std::size_t>(etat.st_size) - m_debut, kLecture + kTailleMax));
         bool finFichier = false;
         while (decodes < m_nombre && !m_arret.load(std::memory_order_relaxed)) {
             const unsigned char* p = octets.data() + consommes;
@@ -157,12 +160,16 @@ void DecodageClassique::executer(int descripteur) {
             if (decodes == m_nombre || e == Etat::INVALIDE || finFichier ||
                 m_arret.load(std::memory_order_relaxed))
                 break;
-            // A record goes on beyond the bytes read: the next ones.
+            // A record goes on beyond the bytes read: the next ones, after what is left of it.
+            const bool premiere = base == 0 && octets.empty();
+            octets.erase(octets.begin(), octets.begin() + static_cast<std::ptrdiff_t>(consommes));
+            base += consommes;
+            consommes = 0;
             const std::size_t avant = octets.size();
-            const std::size_t voulu = avant == 0 ? kPremiereLecture : kLecture;
+            const std::size_t voulu = premiere ? kPremiereLecture : kLecture;
             octets.resize(avant + voulu);
             const std::size_t lus =
-                lireA(descripteur, octets.data() + avant, voulu, m_debut + avant);
+                lireA(descripteur, octets.data() + avant, voulu, m_debut + base + avant);
             octets.resize(avant + lus);
             finFichier = lus < voulu;
         }
@@ -170,7 +177,7 @@ void DecodageClassique::executer(int descripteur) {
         // Out of memory: the load reads the rest itself.
     }
     ::close(descripteur);
-    m_fin = m_debut + consommes;
+    m_fin = m_debut + base + consommes;
     m_prets.store(decodes | kFini, std::memory_order_release);
     m_prets.notify_one();
 }
