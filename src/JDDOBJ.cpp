@@ -215,8 +215,10 @@ public:
     void avantPremierEnregistrement(JddObj& jdd) {
         if (!utilisables(jdd) || m_recherches != 0)
             return;
-        if (const long long nbMax = tableAPrecharger()) {
-            m_recherches = 0;
+        const long long nbMax = tableAPrecharger();
+        // The first lookup is still to come.
+        m_recherches = 0;
+        if (nbMax) {
             m_lueDAvance = true;
             TableDefautJDD(jdd.nomTable()).precharger(nbMax);
         }
