@@ -213,7 +213,7 @@ public:
     // Before the first record of a classic log: reads the fault table now when its first lookup
     // would, so that the records are decoded meanwhile (the first one is always looked up).
     void avantPremierEnregistrement(JddObj& jdd) {
-        if (!utilisables(jdd) || m_recherches != 0)
+        if (!utilisables(jdd))
             return;
         const long long nbMax = tableAPrecharger();
         // The first lookup is still to come.

@@ -60,16 +60,20 @@ struct LectureAnticipee {
                                                  unsigned int etape) {
         if (cle >= tetes.size())
             return;
-        const int tete = etape == 0 ? -1 : tetes[cle];
         if (etape == 0) {
             __builtin_prefetch(&tetes[cle]);
-        } else if (tete >= 0 && etape == 1) {
-            if (static_cast<std::size_t>(tete) < evenements.size())
-                __builtin_prefetch(&evenements[static_cast<std::size_t>(tete)]);
-            if (static_cast<std::size_t>(tete) < precedentes.size())
-                __builtin_prefetch(&precedentes[static_cast<std::size_t>(tete)]);
-        } else if (tete >= 0) {
-            evenement(evenements, static_cast<std::size_t>(tete));
+            return;
+        }
+        if (tetes[cle] < 0)
+            return;
+        const auto tete = static_cast<std::size_t>(tetes[cle]);
+        if (etape == 1) {
+            if (tete < evenements.size())
+                __builtin_prefetch(&evenements[tete]);
+            if (tete < precedentes.size())
+                __builtin_prefetch(&precedentes[tete]);
+        } else {
+            evenement(evenements, tete);
         }
     }
 
