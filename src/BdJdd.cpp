@@ -11,9 +11,12 @@
 #include <utilkit/ReglagesHote.h>
 #include <utilkit/ToString.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,53 @@ void TableDefautJDD::initDonnees() {
 bool TableDefautJDD::precharger(long long nbMax) {
     static const char* const cles[] = {"LID", "NUM_ABSOLU"};
     return InterrogationTable::precharger(kRequetePreparee, kRequeteTout, cles, nbMax);
+}
+
+TableDefautJDD::Reponse TableDefautJDD::reponse(char groupe, std::string code, std::string phrase) {
+    Reponse r{groupe ? groupe : kGroupeParDefaut, std::move(code), std::move(phrase)};
+    if (r.code.empty())
+        r.code = kCodeDefautInconnu;
+    if (r.libelle.empty())
+        r.libelle = kLibelleClassiqueInconnu;
+    return r;
+}
+
+bool TableDefautJDD::lireReponses(long long nbMax, const VisiteurReponses& visiteur) {
+    static const char* const cles[] = {"LID", "NUM_ABSOLU"};
+    static const char* const lues[] = {"CODE_DEFAUT", "PHRASE", "GROUPE"};
+    std::vector<bool> vues(std::size_t{1} << 16);
+    auto lire = [&](std::span<const ConnexionSqlite::Parametre> cle,
+                    std::span<const std::string_view> valeurs) {
+        // A lookup binds the LID as a text and the absolute number as an integer: the records
+        // of other kinds are not compared as it compares them.
+        const auto* lid = std::get_if<std::string_view>(&cle[0]);
+        const auto* absolu = std::get_if<long long>(&cle[1]);
+        if (!lid || !absolu)
+            return false;
+        // A lookup writes the LID as fixeInfoDefaut does ("0x", lower case, no leading zeros):
+        // a record written otherwise is never found.
+        unsigned int numLID = 0;
+        const std::string_view hexa = lid->substr(std::min<std::size_t>(2, lid->size()));
+        const auto lu = std::from_chars(hexa.data(), hexa.data() + hexa.size(), numLID, 16);
+        char ecrit[2 * sizeof(unsigned int)];
+        if (lid->substr(0, 2) != "0x" || lu.ptr != hexa.data() + hexa.size() ||
+            lu.ec != std::errc() || numLID > 0xFF || *absolu < 0 || *absolu > 0xFF ||
+            std::string_view(ecrit, std::to_chars(ecrit, ecrit + sizeof ecrit, numLID, 16).ptr) !=
+                hexa)
+            return true;
+        const auto numAbsolu = static_cast<unsigned int>(*absolu);
+        // The first record of a key answers it.
+        const std::size_t place = numLID << 8 | numAbsolu;
+        if (vues[place])
+            return true;
+        vues[place] = true;
+        const std::string_view groupe = valeurs[2];
+        visiteur(static_cast<int>(numLID), static_cast<int>(numAbsolu),
+                 reponse(groupe.empty() ? '\0' : groupe.front(), std::string(valeurs[0]),
+                         std::string(valeurs[1])));
+        return true;
+    };
+    return InterrogationTable::parcourir(kRequeteTout, cles, lues, nbMax, lire);
 }
 
 const std::string& TableDefautJDD::requete() const {
@@ -234,20 +284,13 @@ bool JddObj::recupererInformationsTable(Evenement& evenement) {
     const int numLID = evenement.numLID();
     const int numAbsolu = evenement.numAbsolu();
 
-    char groupe = table.groupe(numLID, numAbsolu);
-    if (groupe == 0)
-        groupe = kGroupeParDefaut;
-    evenement.groupe(groupe);
-
+    const char groupe = table.groupe(numLID, numAbsolu);
     std::string code = table.codeDefaut(numLID, numAbsolu);
-    if (code.empty())
-        code = kCodeDefautInconnu;
-    evenement.codeDefaut(std::move(code));
-
-    std::string libelle = table.phrase(numLID, numAbsolu);
-    if (libelle.empty())
-        libelle = kLibelleClassiqueInconnu;
-    evenement.libelleDefaut(std::move(libelle));
+    std::string phrase = table.phrase(numLID, numAbsolu);
+    TableDefautJDD::Reponse r = TableDefautJDD::reponse(groupe, std::move(code), std::move(phrase));
+    evenement.groupe(r.groupe);
+    evenement.codeDefaut(std::move(r.code));
+    evenement.libelleDefaut(std::move(r.libelle));
     return true;
 }
 

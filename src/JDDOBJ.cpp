@@ -220,7 +220,8 @@ public:
         m_recherches = 0;
         if (nbMax) {
             m_lueDAvance = true;
-            TableDefautJDD(jdd.nomTable()).precharger(nbMax);
+            if (!lireReponses(jdd, nbMax))
+                TableDefautJDD(jdd.nomTable()).precharger(nbMax);
         }
     }
 
@@ -256,6 +257,28 @@ private:
         Evenement::TextePartage libelleUCE;
         std::string codeUCE;
     };
+
+    // The answers of every key of one byte each from one reading of the table, those without a
+    // record included: no lookup of such a key queries the database any more.
+    bool lireReponses(JddObj& jdd, long long nbMax) {
+        std::vector<int> index(kNbCles, -1);
+        std::vector<Classique> reponses;
+        auto garder = [&](TableDefautJDD::Reponse r) {
+            reponses.push_back({r.groupe, std::move(r.code),
+                                std::make_shared<const std::string>(std::move(r.libelle))});
+            return static_cast<int>(reponses.size() - 1);
+        };
+        if (!TableDefautJDD(jdd.nomTable())
+                 .lireReponses(nbMax, [&](int numLID, int numAbsolu, TableDefautJDD::Reponse r) {
+                     index[cleApparition(numLID, numAbsolu)] = garder(std::move(r));
+                 }))
+            return false;
+        const int absente = garder(TableDefautJDD::reponse(0, {}, {}));
+        std::replace(index.begin(), index.end(), -1, absente);
+        m_indexClassique.swap(index);
+        m_classiques.swap(reponses);
+        return true;
+    }
 
     static bool utilisables(const JddObj& jdd) {
         // Without a table name the lookup only writes its message: nothing to keep.

@@ -20,23 +20,25 @@ bool CTable_48F::GetStringValueAt(std::string& valeur, const char* colonne) cons
     if (IsEOF() || !colonne || !m_donnees->colonnes)
         return false;
     const std::vector<std::string>& colonnes = *m_donnees->colonnes;
-    const std::size_t debut = static_cast<std::size_t>(m_position) * colonnes.size();
+    const int position = positionColonne(colonnes, colonne);
+    if (position < 0)
+        return false;
+    valeur = m_donnees->valeurs[static_cast<std::size_t>(m_position) * colonnes.size() +
+                                static_cast<std::size_t>(position)];
+    return true;
+}
+
+int CTable_48F::positionColonne(const std::vector<std::string>& colonnes, const char* nom) {
     // Names are nearly always asked as the table writes them; the comparison without case is
     // only the fallback.
-    const std::string_view nom(colonne);
-    for (std::size_t i = 0; i < colonnes.size(); ++i) {
-        if (colonnes[i] == nom) {
-            valeur = m_donnees->valeurs[debut + i];
-            return true;
-        }
-    }
-    for (std::size_t i = 0; i < colonnes.size(); ++i) {
-        if (strcasecmp(colonnes[i].c_str(), colonne) == 0) {
-            valeur = m_donnees->valeurs[debut + i];
-            return true;
-        }
-    }
-    return false;
+    const std::string_view exact(nom);
+    for (std::size_t i = 0; i < colonnes.size(); ++i)
+        if (colonnes[i] == exact)
+            return static_cast<int>(i);
+    for (std::size_t i = 0; i < colonnes.size(); ++i)
+        if (strcasecmp(colonnes[i].c_str(), nom) == 0)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void CTable_48F::assigner(std::shared_ptr<const Donnees> donnees) {

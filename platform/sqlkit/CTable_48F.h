@@ -25,6 +25,9 @@ public:
     // The text of a column (name compared without case) of the current record. False, with an
     // empty text, when there is no current record or no such column.
     bool GetStringValueAt(std::string& valeur, const char* colonne) const;
+    // Where GetStringValueAt finds a column among these names: the first of the same name, or
+    // failing that the first of the same name without case; -1 when there is none.
+    static int positionColonne(const std::vector<std::string>& colonnes, const char* nom);
 
     // Gives the table a result, positioned on its first record.
     void assigner(std::shared_ptr<const Donnees> donnees);

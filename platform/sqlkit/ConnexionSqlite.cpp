@@ -55,6 +55,16 @@ struct ConnexionSqlite::Etat {
               CTable_48F::Donnees& donnees);
     bool lireTout(Instruction& instruction, const std::string& sqlTout, const std::string& table,
                   std::span<const char* const> colonnesCle, long long nbMax);
+    // Reads every record of sqlTout, its key columns colonnesCle first, when the table holds at
+    // most nbMax records and each key column compares on every record as a query compares it
+    // (see precharger): gives accepter the statement and the number of records, then visiter
+    // each record whose keys are not NULL, with the keys (texts compared without case folded);
+    // genres tells how each key column compares. Stops at the first false of either. False,
+    // after some records or none, when the records could not all be given.
+    template <class Accepter, class Visiter>
+    bool parcourirTout(const std::string& sqlTout, const std::string& table,
+                       std::span<const char* const> colonnesCle, long long nbMax,
+                       std::string& genres, Accepter&& accepter, Visiter&& visiter);
     // The answer of a statement whose records were all read (see precharger); false when the
     // parameters do not allow it and the statement must run.
     bool reponduSansRequete(const Instruction& instruction, std::span<const Parametre> parametres,
@@ -488,13 +498,15 @@ struct Instant {
 
 } // namespace
 
-bool ConnexionSqlite::Etat::lireTout(Instruction& ins, const std::string& sqlTout,
-                                     const std::string& table,
-                                     std::span<const char* const> colonnesCle, long long nbMax) {
+template <class Accepter, class Visiter>
+bool ConnexionSqlite::Etat::parcourirTout(const std::string& sqlTout, const std::string& table,
+                                          std::span<const char* const> colonnesCle, long long nbMax,
+                                          std::string& genres, Accepter&& accepter,
+                                          Visiter&& visiter) {
     // Each key column must compare on every record as the query compares it: a text compared
-    // exactly or without case (NOCASE folds the ASCII letters only), or an integer.
-    enum class Genre { EXACT, SANS_CASSE, ENTIER };
-    std::vector<Genre> genres;
+    // exactly ('e') or without case ('n', NOCASE folds the ASCII letters only), or an integer
+    // ('i').
+    genres.clear();
     for (const char* colonne : colonnesCle) {
         const char* type = nullptr;
         const char* collation = nullptr;
@@ -503,11 +515,11 @@ bool ConnexionSqlite::Etat::lireTout(Instruction& ins, const std::string& sqlTou
             return false;
         const std::string_view declare = type ? type : "";
         if (affiniteEntiere(declare))
-            genres.push_back(Genre::ENTIER);
+            genres += 'i';
         else if (affiniteTexte(declare) && memeNom(collation, "BINARY"))
-            genres.push_back(Genre::EXACT);
+            genres += 'e';
         else if (affiniteTexte(declare) && memeNom(collation, "NOCASE"))
-            genres.push_back(Genre::SANS_CASSE);
+            genres += 'n';
         else
             return false;
     }
@@ -525,22 +537,17 @@ bool ConnexionSqlite::Etat::lireTout(Instruction& ins, const std::string& sqlTou
     if (!tout.stmt)
         return false;
     const int nbCles = static_cast<int>(colonnesCle.size());
-    const int nbColonnes = sqlite3_column_count(tout.stmt) - nbCles;
-    if (nbColonnes <= 0)
+    if (sqlite3_column_count(tout.stmt) <= nbCles)
         return false;
     for (int c = 0; c < nbCles; ++c)
         if (!memeNom(sqlite3_column_name(tout.stmt, c), colonnesCle[static_cast<std::size_t>(c)]))
             return false;
-    const auto colonnes = nomsColonnes(tout.stmt, nbCles);
-    if (ins.colonnes && *ins.colonnes != *colonnes)
+    if (!accepter(tout.stmt, nbEnregistrements))
         return false;
     ++s_executions;
 
-    decltype(ins.resultats) parCle;
-    parCle.reserve(static_cast<std::size_t>(nbEnregistrements));
     std::vector<std::string> textes(colonnesCle.size());
     std::vector<Parametre> parametres(colonnesCle.size());
-    std::string cle;
     int rc;
     while ((rc = sqlite3_step(tout.stmt)) == SQLITE_ROW) {
         bool nul = false;
@@ -553,7 +560,7 @@ bool ConnexionSqlite::Etat::lireTout(Instruction& ins, const std::string& sqlTou
                 break;
             }
             // Any other kind of value would compare in ways not reproduced here.
-            if (genres[i] == Genre::ENTIER) {
+            if (genres[i] == 'i') {
                 if (genre != SQLITE_INTEGER)
                     return false;
                 parametres[i] = static_cast<long long>(sqlite3_column_int64(tout.stmt, c));
@@ -562,13 +569,35 @@ bool ConnexionSqlite::Etat::lireTout(Instruction& ins, const std::string& sqlTou
             if (genre != SQLITE_TEXT)
                 return false;
             textes[i].assign(texteColonne(tout.stmt, c));
-            if (genres[i] == Genre::SANS_CASSE)
+            if (genres[i] == 'n')
                 plier(textes[i]);
             parametres[i] = std::string_view(textes[i]);
         }
-        if (nul)
-            continue;
-        cleDe(parametres, cle);
+        if (!nul && !visiter(tout.stmt, std::span<const Parametre>(parametres)))
+            return false;
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool ConnexionSqlite::Etat::lireTout(Instruction& ins, const std::string& sqlTout,
+                                     const std::string& table,
+                                     std::span<const char* const> colonnesCle, long long nbMax) {
+    const int nbCles = static_cast<int>(colonnesCle.size());
+    std::shared_ptr<const std::vector<std::string>> colonnes;
+    int nbColonnes = 0;
+    decltype(ins.resultats) parCle;
+    std::string cle;
+    std::string genres;
+    auto accepter = [&](sqlite3_stmt* stmt, long long nbEnregistrements) {
+        colonnes = nomsColonnes(stmt, nbCles);
+        if (ins.colonnes && *ins.colonnes != *colonnes)
+            return false;
+        nbColonnes = static_cast<int>(colonnes->size());
+        parCle.reserve(static_cast<std::size_t>(nbEnregistrements));
+        return true;
+    };
+    auto visiter = [&](sqlite3_stmt* stmt, std::span<const Parametre> cles) {
+        cleDe(cles, cle);
         auto [place, nouvelle] = parCle.try_emplace(cle);
         if (nouvelle) {
             auto faites = std::make_shared<CTable_48F::Donnees>();
@@ -578,17 +607,44 @@ bool ConnexionSqlite::Etat::lireTout(Instruction& ins, const std::string& sqlTou
         }
         // Made just above, not const: the results are handed out only once complete.
         auto* donnees = const_cast<CTable_48F::Donnees*>(place->second.get());
-        ajouterValeurs(tout.stmt, nbCles, nbCles + nbColonnes, donnees->valeurs);
+        ajouterValeurs(stmt, nbCles, nbCles + nbColonnes, donnees->valeurs);
         ++donnees->nbEnregistrements;
-    }
-    if (rc != SQLITE_DONE)
+        return true;
+    };
+    if (!parcourirTout(sqlTout, table, colonnesCle, nbMax, genres, accepter, visiter))
         return false;
     ins.colonnes = colonnes;
-    ins.genres.clear();
-    for (Genre g : genres)
-        ins.genres += g == Genre::ENTIER ? 'i' : g == Genre::EXACT ? 'e' : 'n';
+    ins.genres = genres;
     ins.resultats.swap(parCle);
     return true;
+}
+
+bool ConnexionSqlite::parcourir(const std::string& sqlTout, const std::string& table,
+                                std::span<const char* const> colonnesCle,
+                                std::span<const char* const> colonnesLues, long long nbMax,
+                                const Visiteur& visiteur) {
+    constexpr std::size_t kMax = 8;
+    if (!PorteeLecture::active() || !SqlQuery::estIdentifiant(table) || colonnesCle.empty() ||
+        colonnesCle.size() > kMax || colonnesLues.size() > kMax || !m_etat->pret())
+        return false;
+    const int nbCles = static_cast<int>(colonnesCle.size());
+    int positions[kMax];
+    std::string_view valeurs[kMax];
+    std::string genres;
+    auto accepter = [&](sqlite3_stmt* stmt, long long) {
+        const auto noms = nomsColonnes(stmt, nbCles);
+        for (std::size_t i = 0; i < colonnesLues.size(); ++i) {
+            const int position = CTable_48F::positionColonne(*noms, colonnesLues[i]);
+            positions[i] = position < 0 ? -1 : nbCles + position;
+        }
+        return true;
+    };
+    auto visiter = [&](sqlite3_stmt* stmt, std::span<const Parametre> cles) {
+        for (std::size_t i = 0; i < colonnesLues.size(); ++i)
+            valeurs[i] = positions[i] < 0 ? std::string_view() : texteColonne(stmt, positions[i]);
+        return visiteur(cles, std::span<const std::string_view>(valeurs, colonnesLues.size()));
+    };
+    return m_etat->parcourirTout(sqlTout, table, colonnesCle, nbMax, genres, accepter, visiter);
 }
 
 bool ConnexionSqlite::Etat::reponduSansRequete(const Instruction& ins,

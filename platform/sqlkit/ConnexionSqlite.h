@@ -2,6 +2,7 @@
 
 #include <helvo/Export.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -71,6 +72,22 @@ public:
     // exactly or without case, an integer column); false otherwise, and sql runs as usual.
     bool precharger(const std::string& sql, const std::string& sqlTout, const std::string& table,
                     std::span<const char* const> colonnesCle, long long nbMax);
+
+    // A record read by parcourir: the values of its key columns, the texts compared without case
+    // folded to lower case as precharger files them, then the texts of the columns asked for
+    // (empty for NULL and for a column the records lack). Both are read during the call only.
+    // False stops the reading.
+    using Visiteur = std::function<bool(std::span<const Parametre> cles,
+                                        std::span<const std::string_view> valeurs)>;
+    // Reads the table as precharger does, with the same conditions, and gives each record whose
+    // keys are not NULL to visiteur instead of keeping it, in the order of sqlTout; of its other
+    // columns, those of colonnesLues (at most 8), each found as CTable_48F::GetStringValueAt
+    // finds it. One execution. False, after some records or none, when the records could not
+    // all be given: the caller then keeps none of them.
+    bool parcourir(const std::string& sqlTout, const std::string& table,
+                   std::span<const char* const> colonnesCle,
+                   std::span<const char* const> colonnesLues, long long nbMax,
+                   const Visiteur& visiteur);
 
     const std::string& fichier() const;
 

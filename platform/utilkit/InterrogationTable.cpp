@@ -46,3 +46,12 @@ bool InterrogationTable::precharger(const std::string& requete, const std::strin
     return texte && ConnexionSqlite::pour(ReglagesHote::instance().baseDefauts)
                         .precharger(sql, *texte, m_nomTable, colonnesCle, nbMax);
 }
+
+bool InterrogationTable::parcourir(const std::string& requeteTout,
+                                   std::span<const char* const> colonnesCle,
+                                   std::span<const char* const> colonnesLues, long long nbMax,
+                                   const ConnexionSqlite::Visiteur& visiteur) {
+    const std::string* texte = texteRequete(requeteTout);
+    return texte && ConnexionSqlite::pour(ReglagesHote::instance().baseDefauts)
+                        .parcourir(*texte, m_nomTable, colonnesCle, colonnesLues, nbMax, visiteur);
+}

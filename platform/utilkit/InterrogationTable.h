@@ -28,6 +28,11 @@ public:
     // name in both); false when it cannot be.
     bool precharger(const std::string& requete, const std::string& requeteTout,
                     std::span<const char* const> colonnesCle, long long nbMax);
+    // Gives every record of the table that requeteTout reads to visiteur (see
+    // ConnexionSqlite::parcourir; "%N" stands for the table name); false when it cannot.
+    bool parcourir(const std::string& requeteTout, std::span<const char* const> colonnesCle,
+                   std::span<const char* const> colonnesLues, long long nbMax,
+                   const ConnexionSqlite::Visiteur& visiteur);
 
 private:
     // The query text with the table name written in, or null when the name is refused.

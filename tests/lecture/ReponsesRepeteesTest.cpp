@@ -71,7 +71,36 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
         unsigned int nbDefauts = 300;
         // Lookups that still query the database one by one before the table is read at once.
         unsigned long avantLecture = 0;
+        // Whether the lookups are all answered from one reading of the table.
+        bool uneLecture = true;
     };
+    // The generated table made again with other declarations, then its records changed.
+    auto refaite = [](const char* colonnes, const char* valeurs, const char* retouches) {
+        return std::string("CREATE TABLE T (") + colonnes + "); INSERT INTO T SELECT " + valeurs +
+               " FROM JDD_GENERE; DROP TABLE JDD_GENERE; ALTER TABLE T RENAME TO JDD_GENERE;" +
+               retouches;
+    };
+    const std::string exacte =
+        refaite("LID TEXT COLLATE BINARY, NUM_ABSOLU INTEGER, CODE_DEFAUT TEXT, FAMILLE TEXT,"
+                " PHRASE TEXT, GROUPE TEXT",
+                "*",
+                // Found under an exact comparison: only the LIDs written as a lookup writes them.
+                "UPDATE JDD_GENERE SET LID = upper(LID) WHERE rowid % 5 = 0;"
+                "UPDATE JDD_GENERE SET LID = '0x0' || substr(LID, 3) WHERE rowid % 5 = 1;"
+                "UPDATE JDD_GENERE SET LID = NULL WHERE rowid % 5 = 2;"
+                "UPDATE JDD_GENERE SET CODE_DEFAUT = NULL, PHRASE = '' WHERE rowid % 7 = 3;"
+                "INSERT INTO JDD_GENERE VALUES ('0x1ff', 1, 'X1', 'F', 'hors clé', 'B'),"
+                " ('0x1', 300, 'X2', 'F', 'hors clé', 'B'), ('0x1', NULL, 'X3', 'F', 'nul', 'B');");
+    const std::string sansGroupe =
+        refaite("LID TEXT COLLATE NOCASE, NUM_ABSOLU INTEGER, CODE_DEFAUT TEXT, FAMILLE TEXT,"
+                " PHRASE TEXT",
+                "LID, NUM_ABSOLU, CODE_DEFAUT, FAMILLE, PHRASE",
+                "UPDATE JDD_GENERE SET LID = '0X' || substr(LID, 3) WHERE rowid % 3 = 0;");
+    // A text column compares an integer as a text: the lookups query the database one by one.
+    const std::string numerosTextes =
+        refaite("LID TEXT COLLATE NOCASE, NUM_ABSOLU TEXT, CODE_DEFAUT TEXT, FAMILLE TEXT,"
+                " PHRASE TEXT, GROUPE TEXT",
+                "*", "");
     const Cas cas[] = {
         {"classic", false, "", false},
         {"classic, gaps and doubles", false,
@@ -89,6 +118,11 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
          "UPDATE JDD_GENERE SET LID = upper(LID) WHERE rowid % 3 = 0;",
          false, 8000},
         {"classic, large log, no database", false, "", true, 8000},
+        {"classic, large log, LIDs compared exactly, written otherwise or missing", false,
+         exacte.c_str(), false, 8000},
+        {"classic, large log, no group column", false, sansGroupe.c_str(), false, 8000},
+        {"classic, large log, absolute numbers as texts", false, numerosTextes.c_str(), false, 8000,
+         300, 0, false},
         // Too large a table to read at the first lookup, read once 512 lookups have run.
         {"classic, large log, many faults", false, "", false, 9000, 2400, 512},
         {"FullCAN", true, "", false},
@@ -161,8 +195,10 @@ TEST(ReponsesRepetees, TheLoadGivesTheSameEventsWithTheDebugStreamOnAndOff) {
         if (c.nbEnregistrements < 4096 || c.sansBase)
             EXPECT_EQ(actif.executions, inactif.executions)
                 << "the same queries reach the database";
-        else if (!c.fullCAN)
+        else if (!c.fullCAN && c.uneLecture)
             EXPECT_EQ(inactif.executions, c.avantLecture + 1) << "the table read once";
+        else if (!c.fullCAN)
+            EXPECT_GT(inactif.executions, c.nbDefauts / 2) << "a query per fault";
         else
             EXPECT_LE(inactif.executions, 30u) << "the labels read once, each family once";
         ASSERT_EQ(actif.evenements.size(), inactif.evenements.size());
