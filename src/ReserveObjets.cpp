@@ -35,6 +35,8 @@
 namespace {
 
 constexpr std::size_t kTailleBloc = std::size_t{2} << 20;
+// The processor's cache line.
+constexpr std::size_t kLigne = 64;
 
 bool allocationDirecte() {
 #if defined(HELVO_RESERVE_DIRECTE)
@@ -170,6 +172,13 @@ void* ReserveObjets::prendre() {
         objet = bloc->neuf;
         bloc->neuf += m_taille;
         desempoisonner(objet, m_taille);
+        // The objects are taken one after the other, and written as soon as they are: the
+        // processor is asked for the room of the one after next, not yet in its caches, so
+        // that it comes while this one and the next are filled.
+        const unsigned char* apres = bloc->neuf + m_taille;
+        if (apres + m_taille <= bloc->fin)
+            for (std::size_t octet = 0; octet < m_taille; octet += kLigne)
+                __builtin_prefetch(apres + octet, 1);
     }
     if (bloc->occupes++ == 0 && bloc == m_vide)
         m_vide = nullptr;
