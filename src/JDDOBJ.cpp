@@ -263,6 +263,8 @@ private:
     bool lireReponses(JddObj& jdd, long long nbMax) {
         std::vector<int> index(kNbCles, -1);
         std::vector<Classique> reponses;
+        // At most nbMax records, one answer for each key, and the one for the keys without.
+        reponses.reserve(static_cast<std::size_t>(std::min<long long>(nbMax, kNbCles)) + 1);
         auto garder = [&](TableDefautJDD::Reponse r) {
             reponses.push_back({r.groupe, std::move(r.code),
                                 std::make_shared<const std::string>(std::move(r.libelle))});
