@@ -38,8 +38,18 @@ struct IdentiteDefaut {
         auto melanger = [&h](std::size_t v) {
             h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         };
-        melanger(std::hash<std::string>{}(e.vueCodeDefaut()));
-        melanger(std::hash<std::string>{}(e.vueCodeUCE()));
+        melanger(hacherTexte(e.vueCodeDefaut()));
+        melanger(hacherTexte(e.vueCodeUCE()));
         return h;
+    }
+    // Codes are a few characters long (a classic event has no unit code): up to eight of them
+    // make one integer, spread as the keys are.
+    static std::size_t hacherTexte(const std::string& texte) {
+        if (texte.size() > sizeof(std::uint64_t))
+            return std::hash<std::string>{}(texte);
+        std::uint64_t octets = texte.size();
+        for (const char c : texte)
+            octets = octets << 8 | static_cast<unsigned char>(c);
+        return hacher(octets);
     }
 };

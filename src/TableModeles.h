@@ -37,6 +37,22 @@ public:
         return AUCUN;
     }
 
+    // Read-ahead for a lookup of hachage a little later: step 0 asks the processor for the case
+    // it reads first; step 1 (once that case has come) for the model in it, whose index it
+    // gives, the model that lookup most often finds; AUCUN when the case is free.
+    [[gnu::always_inline]] void anticiperCase(std::size_t hachage) const {
+        if (!m_cases.empty())
+            __builtin_prefetch(&m_cases[hachage & masque()]);
+    }
+    [[gnu::always_inline]] std::size_t anticiperModele(std::size_t hachage) const {
+        if (m_cases.empty() || m_cases[hachage & masque()] == 0)
+            return AUCUN;
+        const std::size_t i = m_cases[hachage & masque()] - 1;
+        const char* octets = reinterpret_cast<const char*>(&m_modeles[i]);
+        __builtin_prefetch(octets);
+        __builtin_prefetch(octets + sizeof(Modele) - 1);
+        return i;
+    }
     std::size_t ajouter(Modele p_modele) {
         // At most half the cases are taken, so that probes stay short.
         if (2 * (m_modeles.size() + 1) > m_cases.size())

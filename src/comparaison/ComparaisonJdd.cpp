@@ -20,11 +20,10 @@ bool auDela(const ValeursContexte* contexte, unsigned long km) {
     return contexte && contexte->km() != kKmIndisponible && contexte->km() > km;
 }
 
-// A fault met in either read, and its row.
+// A fault met in either read. Its row is made with it: the entry i is the row i's.
 struct Entree {
     std::size_t hachage;
     IdentiteDefaut identite;
-    std::size_t ligne;
 };
 
 // What the classes need beyond the row: the changes of the current read since the previous one.
@@ -84,55 +83,99 @@ ComparaisonJdd::ComparaisonJdd(const TableauEvenements& precedent, unsigned long
     : m_kmPrecedent(kmPrecedent), m_kmCourant(kmCourant) {
     TableModeles<Entree> entrees;
     std::vector<Depuis> depuis;
-    auto ligneDe = [&](const Evenement& e) -> std::size_t {
-        const std::size_t hachage = IdentiteDefaut::hachage(e);
+    auto ligneDe = [&](const Evenement& e, std::size_t hachage) -> std::size_t {
         std::size_t i =
             entrees.trouver(hachage, [&e](const Entree& en) { return en.identite.convient(e); });
         if (i != TableModeles<Entree>::AUCUN)
-            return entrees[i].ligne;
-        entrees.ajouter({hachage, IdentiteDefaut::de(e), m_lignes.size()});
+            return i;
+        entrees.ajouter({hachage, IdentiteDefaut::de(e)});
         m_lignes.emplace_back();
         m_lignes.back().evenement = &e;
         depuis.emplace_back();
         return m_lignes.size() - 1;
     };
-
-    for (std::size_t n = 0; n < courant.size(); ++n) {
+    // Walks a read and gives each event with its row to traiter. In a classic read the walk
+    // also asks for what the event kAvanceLigne places on will touch: its hash is computed then
+    // and kept for when the walk reaches it, the case of the table it leads to is asked for,
+    // and half as far on the entry and the row found in that case.
+    constexpr std::size_t kAvanceLigne = 4;
+    std::size_t hachages[2 * kAvanceLigne]; // of the events n to n + kAvanceLigne, at n modulo 8
+    auto parcourir = [&](const TableauEvenements& evenements, Lecture Ligne::*lecture,
+                         auto&& traiter) {
+        auto hacher = [&](std::size_t j) {
+            const bool present = j < evenements.size() && evenements[j];
+            if (present)
+                hachages[j % std::size(hachages)] = IdentiteDefaut::hachage(*evenements[j]);
+            return present;
+        };
         if (!fullCAN)
-            lireBientot(courant, n);
-        const Evenement* e = courant[n];
-        if (!e)
-            continue;
-        const std::size_t i = ligneDe(*e);
+            for (std::size_t j = 0; j < kAvanceLigne; ++j)
+                hacher(j);
+        for (std::size_t n = 0; n < evenements.size(); ++n) {
+            const Evenement* e = evenements[n];
+            if (fullCAN) {
+                if (e)
+                    traiter(*e, ligneDe(*e, IdentiteDefaut::hachage(*e)));
+                continue;
+            }
+            lireBientot(evenements, n);
+            if (hacher(n + kAvanceLigne))
+                entrees.anticiperCase(hachages[(n + kAvanceLigne) % std::size(hachages)]);
+            const std::size_t k = n + kAvanceLigne / 2;
+            if (k < evenements.size() && evenements[k]) {
+                const std::size_t i = entrees.anticiperModele(hachages[k % std::size(hachages)]);
+                if (i != TableModeles<Entree>::AUCUN) {
+                    __builtin_prefetch(&(m_lignes[i].*lecture));
+                    __builtin_prefetch(&depuis[i]);
+                }
+            }
+            if (e)
+                traiter(*e, ligneDe(*e, hachages[n % std::size(hachages)]));
+        }
+    };
+
+    parcourir(courant, &Ligne::courante, [&](const Evenement& e, std::size_t i) {
         Ligne& ligne = m_lignes[i];
-        noter(ligne.courante, *e);
-        const bool apparu = auDela(e->apparition(), kmPrecedent);
-        const bool disparu = auDela(e->disparition(), kmPrecedent);
+        noter(ligne.courante, e);
+        const bool apparu = auDela(e.apparition(), kmPrecedent);
+        const bool disparu = auDela(e.disparition(), kmPrecedent);
         if (apparu || disparu)
-            ligne.depuisPrecedente.push_back(e);
+            ligne.depuisPrecedente.push_back(&e);
         depuis[i].apparitions += apparu ? 1 : 0;
         depuis[i].disparitions += disparu ? 1 : 0;
-    }
-    for (std::size_t n = 0; n < precedent.size(); ++n) {
-        if (!fullCAN)
-            lireBientot(precedent, n);
-        if (const Evenement* e = precedent[n])
-            noter(m_lignes[ligneDe(*e)].precedente, *e);
-    }
+    });
+    parcourir(precedent, &Ligne::precedente,
+              [&](const Evenement& e, std::size_t i) { noter(m_lignes[i].precedente, e); });
 
     for (std::size_t i = 0; i < m_lignes.size(); ++i)
         m_lignes[i].classe = classer(m_lignes[i], depuis[i]);
 
-    // Inside a class, as the list by quantity counts, in the read that holds the fault.
-    auto compte = [fullCAN](const Ligne& l) {
-        const Lecture& lecture = l.courante.present() ? l.courante : l.precedente;
-        return fullCAN ? lecture.nbEvenements : lecture.nbApparitions;
+    // Inside a class, as the list by quantity counts, in the read that holds the fault; on a
+    // tie, in the order the rows were made. The keys are sorted, and each row moved once.
+    struct Rang {
+        Classe classe;
+        unsigned int compte;
+        std::size_t ligne;
     };
-    std::stable_sort(m_lignes.begin(), m_lignes.end(), [&compte](const Ligne& a, const Ligne& b) {
+    std::vector<Rang> rangs;
+    rangs.reserve(m_lignes.size());
+    for (std::size_t i = 0; i < m_lignes.size(); ++i) {
+        const Ligne& l = m_lignes[i];
+        const Lecture& lecture = l.courante.present() ? l.courante : l.precedente;
+        rangs.push_back({l.classe, fullCAN ? lecture.nbEvenements : lecture.nbApparitions, i});
+    }
+    std::sort(rangs.begin(), rangs.end(), [](const Rang& a, const Rang& b) {
         if (a.classe != b.classe)
             return a.classe < b.classe;
-        return compte(a) > compte(b);
+        if (a.compte != b.compte)
+            return a.compte > b.compte;
+        return a.ligne < b.ligne;
     });
+    std::vector<Ligne> triees;
+    triees.reserve(m_lignes.size());
+    for (const Rang& r : rangs)
+        triees.push_back(std::move(m_lignes[r.ligne]));
+    m_lignes.swap(triees);
 }
 
 ComparaisonJdd::ComparaisonJdd(const JddObj& precedent, const JddObj& courant, bool fullCAN)
