@@ -65,6 +65,12 @@ ComparaisonJdd::Classe classer(const ComparaisonJdd::Ligne& l, const Depuis& d) 
     return avant ? ComparaisonJdd::RESOLU : ComparaisonJdd::INCHANGE;
 }
 
+// In a classic read the LID and absolute number nearly always tell a fault: its codes, which
+// the lookup still compares, are left out of the hash.
+std::size_t hachageClassique(const Evenement& e) {
+    return hacher(IdentiteDefaut::cleLidAbsolu(e));
+}
+
 // The events of a long log lie scattered on the heap and each is read once: the event a few
 // places ahead is asked for during the walk, and what it holds apart (its contexts) half as far
 // ahead, which hides most of the wait for memory. (A FullCAN event is one record, made in the
@@ -105,7 +111,7 @@ ComparaisonJdd::ComparaisonJdd(const TableauEvenements& precedent, unsigned long
         auto hacher = [&](std::size_t j) {
             const bool present = j < evenements.size() && evenements[j];
             if (present)
-                hachages[j % std::size(hachages)] = IdentiteDefaut::hachage(*evenements[j]);
+                hachages[j % std::size(hachages)] = hachageClassique(*evenements[j]);
             return present;
         };
         if (!fullCAN)

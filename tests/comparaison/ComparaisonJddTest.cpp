@@ -204,6 +204,31 @@ TEST_F(Comparaison, UneLigneTientLesDeuxLectures) {
     EXPECT_EQ(comparaison.nombre(ComparaisonJdd::REAPPARU), 2u);
 }
 
+// The same LID and absolute number under another code in the current read (a database changed
+// between the reads) is another fault: the previous one is erased, the new one is new.
+TEST_F(Comparaison, UnAutreCodeSousLaMemeCleEstUnAutreDefaut) {
+    DescriptionJdd p;
+    p.kmTotal = 1000;
+    p.enregistrements = {classique(0x10, 1, A, 100), classique(0x10, 2, A, 100)};
+    EnvironnementJdd::ecrireOctets(m_env.dossier() + "/precedent.bin", ecrireJdd(p));
+    ASSERT_TRUE(m_precedent.charger(m_env.dossier() + "/precedent.bin", false, "", ""));
+    m_env.executerSql(std::string("UPDATE ") + EnvironnementJdd::kTable +
+                      " SET CODE_DEFAUT = 'AUTRE' WHERE NUM_ABSOLU = 1");
+    p.kmTotal = 2000;
+    m_env.ecrire(p);
+    ASSERT_TRUE(m_courant.charger(m_env.fichierJdd(), false, "", ""));
+
+    const ComparaisonJdd comparaison(m_precedent.journal(), m_courant.journal(), false);
+    std::vector<std::pair<std::string, ComparaisonJdd::Classe>> lignes;
+    for (const ComparaisonJdd::Ligne& l : comparaison.lignes())
+        lignes.emplace_back(l.evenement->vueCodeDefaut(), l.classe);
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[0], std::make_pair(std::string("AUTRE"), ComparaisonJdd::NOUVEAU));
+    EXPECT_EQ(lignes[1].second, ComparaisonJdd::EFFACE);
+    EXPECT_NE(lignes[1].first, "AUTRE");
+    EXPECT_EQ(lignes[2].second, ComparaisonJdd::TOUJOURS_ACTIF);
+}
+
 // A file that cannot be read is no read; a whole file of no record is one.
 TEST_F(Comparaison, UneLectureIlliscibleNEstPasChargee) {
     EXPECT_FALSE(m_precedent.charger(m_env.dossier() + "/absent.bin", false, "", ""));
