@@ -161,15 +161,21 @@ public:
         // Keys outside one byte each are not the reader's and are not kept.
         const bool cleSure = evenement.numLID() >= 0 && evenement.numLID() <= 0xFF &&
                              evenement.numAbsolu() >= 0 && evenement.numAbsolu() <= 0xFF;
-        if (cleSure && !m_indexClassique.empty() && m_indexClassique[cle] >= 0) {
+        auto repondre = [&] {
             const Classique& r = m_classiques[static_cast<std::size_t>(m_indexClassique[cle])];
             evenement.groupe(r.groupe);
             evenement.codeDefaut(r.code);
             evenement.libelleDefautPartage(r.libelle);
             return true;
-        }
-        if (const long long nbMax = tableAPrecharger())
+        };
+        if (cleSure && !m_indexClassique.empty() && m_indexClassique[cle] >= 0)
+            return repondre();
+        if (const long long nbMax = tableAPrecharger()) {
+            // Read at once, the table answers every key of one byte each from then on.
+            if (cleSure && lireReponses(jdd, nbMax))
+                return repondre();
             TableDefautJDD(jdd.nomTable()).precharger(nbMax);
+        }
         jdd.recupererInformationsTable(evenement);
         if (ConnexionSqlite::nombreEchecs() != echecs)
             return false;
