@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 // The record of one fault of the classic fault table, by LID and absolute number. The record
 // last loaded is kept, so that the accessors of one key cost one query.
