@@ -4,6 +4,7 @@
 #include "TypeValeurClassique.h"
 
 #include <owl/TFile.h>
+#include <utilkit/ReglagesHote.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +24,9 @@ constexpr std::size_t kLecture = 512 * 1024;
 constexpr unsigned int kPublication = 256;
 // A shorter log is decoded at once by the load's own thread, in less time than a thread of its
 // own can take to start on a busy machine (up to a few milliseconds); a long log's load reads
-// the fault table meanwhile.
+// the fault table meanwhile. So is every log when the host turns the thread off
+// (ReglagesHote::decodageParallele): where each processor has a load of its own already, a
+// thread more only takes a share of one.
 constexpr unsigned int kSeuilFil = 4096;
 
 // The longest record: key, kind, mileage, count, then 255 values of 4 bytes and their types.
@@ -99,7 +102,7 @@ DecodageClassique::DecodageClassique(const TFile& fichier, std::size_t debut, un
     try {
         // Left as it is: each record is written before it is published.
         m_enregistrements = std::make_unique_for_overwrite<EnregistrementClassique[]>(nombre);
-        if (nombre < kSeuilFil)
+        if (nombre < kSeuilFil || !ReglagesHote::instance().decodageParallele)
             executer(descripteur);
         else
             m_fil = std::thread(&DecodageClassique::executer, this, descripteur);

@@ -28,6 +28,9 @@ struct HELVO_EXPORT ReglagesHote {
     bool fullCAN = false;    // the log is in the FullCAN layout ([FullCan] Actif)
     std::string nomVehicule; // [FullCan] Vehicule
     std::string assoc;       // [FullCan] Association
+    // A long classic log's records are decoded by a thread of their own while the load labels
+    // them; off where every processor already has a log to load (the fleet's workers).
+    bool decodageParallele = true;
 
     static ReglagesHote& instance();
 

@@ -190,7 +190,10 @@ TEST(DecodageChargement, ALongLogLoadsAsWrittenAndACutOneFailsWhereItIsCut) {
     const std::vector<std::uint8_t> octets = ecrireJdd(d, &plan);
 
     env.ecrire(octets);
-    {
+    // Decoded by a thread of its own, and by the load itself when the host turns the thread off.
+    for (const bool fil : {true, false}) {
+        SCOPED_TRACE(fil ? "decoded by a thread" : "decoded by the load");
+        ReglagesHote::instance().decodageParallele = fil;
         JddObj jdd(EnvironnementJdd::kTable);
         ASSERT_TRUE(jdd.initialiserJdd(false, "", ""));
         const TableauEvenements& liste = jdd.listeEvenement();

@@ -3,6 +3,7 @@
 #include "ChargeurJournal.h"
 
 #include <debugout/DebugStream.h>
+#include <utilkit/ReglagesHote.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <map>
 #include <poll.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 struct PoolChargement::Travailleur {
@@ -151,6 +153,10 @@ bool PoolChargement::demarrer(Travailleur& t, std::string& erreur) {
         ::close(taches[1]);
         ::close(resultats[0]);
         std::signal(SIGPIPE, SIG_DFL);
+        // With about a worker per processor, each decodes its logs itself: a thread of its own
+        // for the decoding would only take a share of another worker's processor.
+        if (2 * m_nbTravailleurs > std::max(1u, std::thread::hardware_concurrency()))
+            ReglagesHote::instance().decodageParallele = false;
         travailler(taches[0], resultats[1], m_evenements);
     }
     ::close(taches[0]);
