@@ -63,6 +63,22 @@ bool nomECUDeFamille(const std::string& assoc, const std::string& famille, std::
     return true;
 }
 
+// The LID as a lookup writes it: "0x" and the number as "%x" prints it (lower case, no leading
+// zeros).
+class TexteLID {
+public:
+    explicit TexteLID(unsigned int numLID)
+        : m_taille(static_cast<std::size_t>(
+              std::to_chars(m_octets + 2, m_octets + sizeof m_octets, numLID, 16).ptr - m_octets)) {
+    }
+    std::string_view texte() const { return {m_octets, m_taille}; }
+    std::string_view hexadecimal() const { return texte().substr(2); }
+
+private:
+    char m_octets[2 + 2 * sizeof(unsigned int)] = {'0', 'x'};
+    std::size_t m_taille;
+};
+
 } // namespace
 
 TableDefautJDD::TableDefautJDD(const std::string& nomTable) {
@@ -107,16 +123,12 @@ bool TableDefautJDD::lireReponses(long long nbMax, const VisiteurReponses& visit
         const auto* absolu = std::get_if<long long>(&cle[1]);
         if (!lid || !absolu)
             return false;
-        // A lookup writes the LID as fixeInfoDefaut does ("0x", lower case, no leading zeros):
-        // a record written otherwise is never found.
+        // A record whose LID is not written as a lookup writes it is never found: the number
+        // read from it must give its text back.
         unsigned int numLID = 0;
         const std::string_view hexa = lid->substr(std::min<std::size_t>(2, lid->size()));
-        const auto lu = std::from_chars(hexa.data(), hexa.data() + hexa.size(), numLID, 16);
-        char ecrit[2 * sizeof(unsigned int)];
-        if (lid->substr(0, 2) != "0x" || lu.ptr != hexa.data() + hexa.size() ||
-            lu.ec != std::errc() || numLID > 0xFF || *absolu < 0 || *absolu > 0xFF ||
-            std::string_view(ecrit, std::to_chars(ecrit, ecrit + sizeof ecrit, numLID, 16).ptr) !=
-                hexa)
+        std::from_chars(hexa.data(), hexa.data() + hexa.size(), numLID, 16);
+        if (numLID > 0xFF || *absolu < 0 || *absolu > 0xFF || TexteLID(numLID).texte() != *lid)
             return true;
         const auto numAbsolu = static_cast<unsigned int>(*absolu);
         // The first record of a key answers it.
@@ -136,14 +148,9 @@ bool TableDefautJDD::lireReponses(long long nbMax, const VisiteurReponses& visit
 const std::string& TableDefautJDD::requete() const {
     if (!m_requete) {
         std::string requete = kRequeteTexte;
-        std::string lid = "0x";
-        char hexa[2 * sizeof(unsigned int)];
-        const auto fin =
-            std::to_chars(hexa, hexa + sizeof hexa, static_cast<unsigned int>(m_requeteLID), 16)
-                .ptr;
-        lid.append(hexa, fin);
+        const TexteLID lid(static_cast<unsigned int>(m_requeteLID));
         SqlQuery::remplacer(requete, "%N", nomTable());
-        SqlQuery::remplacer(requete, "%L", lid);
+        SqlQuery::remplacer(requete, "%L", std::string(lid.texte()));
         SqlQuery::remplacer(requete, "%A", toString(m_requeteAbsolu));
         m_requete = std::move(requete);
     }
@@ -151,15 +158,10 @@ const std::string& TableDefautJDD::requete() const {
 }
 
 bool TableDefautJDD::fixeInfoDefaut(const int& numLID, const int& numAbsolu) {
-    // "0x" and the LID as "%x" prints it: lower case, no leading zeros.
-    char lidTexte[2 + 2 * sizeof(unsigned int)] = {'0', 'x'};
-    const auto fin = std::to_chars(lidTexte + 2, lidTexte + sizeof lidTexte,
-                                   static_cast<unsigned int>(numLID), 16)
-                         .ptr;
-    const std::string_view hexa(lidTexte + 2, static_cast<std::size_t>(fin - lidTexte - 2));
+    const TexteLID texteLID(static_cast<unsigned int>(numLID));
     DebugStream::acqFlux(kSource) << "TableDefautJDD::fixeInfoDefaut : numero LID " << numLID
-                                  << " en hexa : " << hexa << std::endl;
-    const std::string_view lid(lidTexte, static_cast<std::size_t>(fin - lidTexte));
+                                  << " en hexa : " << texteLID.hexadecimal() << std::endl;
+    const std::string_view lid = texteLID.texte();
     // The text is written only when asked for.
     m_requeteLID = numLID;
     m_requeteAbsolu = numAbsolu;

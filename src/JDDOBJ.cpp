@@ -170,12 +170,8 @@ public:
         };
         if (cleSure && !m_indexClassique.empty() && m_indexClassique[cle] >= 0)
             return repondre();
-        if (const long long nbMax = tableAPrecharger()) {
-            // Read at once, the table answers every key of one byte each from then on.
-            if (cleSure && lireReponses(jdd, nbMax))
-                return repondre();
-            TableDefautJDD(jdd.nomTable()).precharger(nbMax);
-        }
+        if (const long long nbMax = tableAPrecharger(); nbMax && lireTable(jdd, nbMax) && cleSure)
+            return repondre();
         jdd.recupererInformationsTable(evenement);
         if (ConnexionSqlite::nombreEchecs() != echecs)
             return false;
@@ -226,8 +222,7 @@ public:
         m_recherches = 0;
         if (nbMax) {
             m_lueDAvance = true;
-            if (!lireReponses(jdd, nbMax))
-                TableDefautJDD(jdd.nomTable()).precharger(nbMax);
+            lireTable(jdd, nbMax);
         }
     }
 
@@ -286,6 +281,15 @@ private:
         m_indexClassique.swap(index);
         m_classiques.swap(reponses);
         return true;
+    }
+
+    // Reads the whole table at once: into the answers of every key of one byte each when it can
+    // (true), else as query results kept for the read run.
+    bool lireTable(JddObj& jdd, long long nbMax) {
+        if (lireReponses(jdd, nbMax))
+            return true;
+        TableDefautJDD(jdd.nomTable()).precharger(nbMax);
+        return false;
     }
 
     static bool utilisables(const JddObj& jdd) {
