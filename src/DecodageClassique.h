@@ -29,9 +29,10 @@ struct EnregistrementClassique {
 // with its own checks and messages, from where the decoded records end.
 //
 // The thread reads the file through a descriptor of its own, at given positions: the load's
-// file keeps its position, and may be closed while the thread still reads. A short log is
-// decoded at once, without a thread. When no thread can be started, nothing is decoded and
-// the load reads everything itself.
+// file keeps its position, and may be closed while the thread still reads. A short log, or any
+// log when the host turns the thread off (ReglagesHote::decodageParallele), is decoded at once,
+// without a thread. When no thread can be started, nothing is decoded and the load reads
+// everything itself.
 class DecodageClassique {
 public:
     // Decodes up to nombre records from the byte debut of the file open in fichier.
