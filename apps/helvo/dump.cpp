@@ -7,6 +7,7 @@
 
 #include <export/EcritureParallele.h>
 #include <export/EcrivainEvenements.h>
+#include <export/LibellesPartages.h>
 #include <export/SortieFlux.h>
 #include <export/TexteJson.h>
 
@@ -27,9 +28,8 @@ constexpr std::size_t kParTranche = 256;
 constexpr unsigned kFilsMax = 8;
 
 // Writes every event with ecrireUn(writer, output, index), in the order of the log. Each thread
-// has a writer of its own. The labels are rendered once each, by ecrivain in this thread, which
-// has just loaded the events, slice by slice ahead of the threads: a thread reads the labels of
-// its slice as ecrivain rendered them.
+// has a writer of its own; the writers share the labels, each rendered once by the first writer
+// that meets it.
 template <class EcrireUn>
 void ecrireEvenements(SortieFlux& sortie, EcrivainEvenements& ecrivain,
                       const TableauEvenements& liste, EcrireUn ecrireUn) {
@@ -41,21 +41,17 @@ void ecrireEvenements(SortieFlux& sortie, EcrivainEvenements& ecrivain,
             ecrireUn(ecrivain, sortie, i);
         return;
     }
+    // A few thousand labels for a long log: like the journal, they are left to the end of the
+    // process rather than freed one by one. The command writes one journal.
+    static LibellesPartages* const partages = new LibellesPartages(liste.size());
     std::vector<EcrivainEvenements> ecrivains(fils);
-    // Each entry is written before it is read (the slice is prepared before it is written).
-    const auto libelles =
-        std::make_unique_for_overwrite<EcrivainEvenements::LibellesEvenement[]>(liste.size());
+    for (EcrivainEvenements& e : ecrivains)
+        e.partager(partages);
     EcritureParallele::ecrire(
         sortie, liste.size(), kParTranche, fils,
         [&](SortieFlux& tampon, std::size_t debut, std::size_t fin, unsigned fil) {
-            for (std::size_t i = debut; i < fin; ++i) {
-                ecrivains[fil].lire(*liste[i], libelles[i]);
-                ecrireUn(ecrivains[fil], tampon, i);
-            }
-        },
-        [&](std::size_t debut, std::size_t fin) {
             for (std::size_t i = debut; i < fin; ++i)
-                libelles[i] = ecrivain.rendre(*liste[i]);
+                ecrireUn(ecrivains[fil], tampon, i);
         });
 }
 

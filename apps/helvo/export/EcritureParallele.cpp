@@ -85,13 +85,10 @@ private:
 } // namespace
 
 void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::size_t parTranche,
-                               unsigned nbFils, const Tranche& ecrireTranche,
-                               const Preparation& preparer) {
+                               unsigned nbFils, const Tranche& ecrireTranche) {
     parTranche = std::max<std::size_t>(parTranche, 1);
     const std::size_t nbTranches = (nbElements + parTranche - 1) / parTranche;
     if (nbFils <= 1 || nbTranches <= 1) {
-        if (preparer && nbElements > 0)
-            preparer(0, nbElements);
         ecrireTranche(sortie, 0, nbElements, 0);
         return;
     }
@@ -102,15 +99,11 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
     const PlacesGardees::Retour retour(places);
 
     std::mutex verrou;
-    std::condition_variable prete;    // the slice the output waits for is done
-    std::condition_variable preparee; // a slice was prepared, and a thread waits for one
-    std::size_t prochaine = 0;        // the next slice a thread takes
-    std::size_t sorties = 0;          // the slices written out
-    std::size_t preparees = preparer ? 0 : nbTranches; // the slices prepared
-    unsigned attentesPreparation = 0; // threads waiting for their slice to be prepared
-    bool attendue = false;            // the output waits for slice number sorties
-    bool arret = false;               // a slice or a preparation failed: everything stops
-    std::exception_ptr echecPreparation;
+    std::condition_variable prete; // the slice the output waits for is done
+    std::size_t prochaine = 0;     // the next slice a thread takes
+    std::size_t sorties = 0;       // the slices written out
+    bool attendue = false;         // the output waits for slice number sorties
+    bool arret = false;            // a slice failed: everything stops
 
     auto travailler = [&](unsigned fil) {
         for (;;) {
@@ -122,11 +115,6 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
                 t = prochaine++;
                 places[t % nbPlaces]->libre.wait(l,
                                                  [&] { return arret || t < sorties + nbPlaces; });
-                if (!arret && t >= preparees) {
-                    ++attentesPreparation;
-                    preparee.wait(l, [&] { return arret || t < preparees; });
-                    --attentesPreparation;
-                }
                 if (arret)
                     return;
             }
@@ -154,7 +142,6 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
     auto arreter = [&] {
         for (const auto& p : places)
             p->libre.notify_all();
-        preparee.notify_all();
         prete.notify_all();
     };
 
@@ -207,40 +194,9 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
     std::vector<std::thread> fils;
     for (unsigned i = 0; i < nbFils; ++i)
         fils.emplace_back(travailler, i);
-    if (preparer) {
-        std::thread sortieFil(sortir);
-        for (std::size_t t = 0; t < nbTranches; ++t) {
-            try {
-                const std::size_t debut = t * parTranche;
-                preparer(debut, std::min(nbElements, debut + parTranche));
-            } catch (...) {
-                echecPreparation = std::current_exception();
-            }
-            bool reveiller = false;
-            bool stop;
-            {
-                std::lock_guard l(verrou);
-                stop = arret = arret || echecPreparation != nullptr;
-                if (!stop) {
-                    preparees = t + 1;
-                    reveiller = attentesPreparation > 0;
-                }
-            }
-            if (stop) {
-                arreter();
-                break;
-            }
-            if (reveiller)
-                preparee.notify_all();
-        }
-        sortieFil.join();
-    } else {
-        sortir();
-    }
+    sortir();
     for (std::thread& f : fils)
         f.join();
-    if (echecPreparation)
-        std::rethrow_exception(echecPreparation);
     if (echec)
         std::rethrow_exception(echec);
 }

@@ -19,17 +19,8 @@ public:
     using Tranche =
         std::function<void(SortieFlux& tampon, std::size_t debut, std::size_t fin, unsigned fil)>;
 
-    // What the caller's thread does for the items [debut, fin) of a slice before any thread
-    // writes them: the slices are prepared in their order, one after the other (none when there
-    // is no item; with one thread or one slice, all the items at once).
-    using Preparation = std::function<void(std::size_t debut, std::size_t fin)>;
-
     // A failure of ecrireTranche in a thread (an exception) is thrown again here once every
-    // thread has stopped. With preparer, the caller's thread prepares the slices while the
-    // threads write those already prepared, and a thread of its own sends them to the output
-    // (which the caller does not touch meanwhile); a failure of preparer stops everything the
-    // same way.
+    // thread has stopped. The caller's thread sends the slices to the output.
     static void ecrire(SortieFlux& sortie, std::size_t nbElements, std::size_t parTranche,
-                       unsigned nbFils, const Tranche& ecrireTranche,
-                       const Preparation& preparer = {});
+                       unsigned nbFils, const Tranche& ecrireTranche);
 };

@@ -1,5 +1,6 @@
 #include "EcrivainEvenements.h"
 
+#include "LibellesPartages.h"
 #include "SortieFlux.h"
 #include "TexteJson.h"
 
@@ -377,29 +378,28 @@ EnTeteExport EnTeteExport::de(const JddObj& jdd, bool charge) {
     return {charge, jdd.jddPlein(), jdd.kmTotal(), jdd.getGroupesPresents()};
 }
 
+EcrivainEvenements::Rendus EcrivainEvenements::rendre(const Evenement::TextePartage& code) {
+    Rendus r;
+    const std::string texte = rendreCodeAffichage(code ? *code : std::string());
+    ajouterUtf8(r.texte, texte);
+    ajouterChaineJson(r.json, texte);
+    return r;
+}
+
 const EcrivainEvenements::Rendus& EcrivainEvenements::rendus(const Evenement::TextePartage& code) {
     const std::string* cle = code.get();
-    if (cle == m_donnes.defaut && m_donnes.rendusDefaut)
-        return *m_donnes.rendusDefaut;
-    if (cle == m_donnes.uce && m_donnes.rendusUce)
-        return *m_donnes.rendusUce;
     Recent& recent = m_recents[(reinterpret_cast<std::uintptr_t>(cle) >> 4) % kRecents];
     if (recent.rendus && recent.code == cle)
         return *recent.rendus;
-    auto [place, nouveau] = m_rendus.try_emplace(cle);
-    if (nouveau) {
-        const std::string texte = rendreCodeAffichage(code ? *code : std::string());
-        ajouterUtf8(place->second.texte, texte);
-        ajouterChaineJson(place->second.json, texte);
+    const Rendus* r = m_partages && cle ? m_partages->trouver(code) : nullptr;
+    if (!r) {
+        auto [place, nouveau] = m_rendus.try_emplace(cle);
+        if (nouveau)
+            place->second = rendre(code);
+        r = &place->second;
     }
-    recent = {cle, &place->second};
-    return place->second;
-}
-
-EcrivainEvenements::LibellesEvenement EcrivainEvenements::rendre(const Evenement& e) {
-    const Rendus& defaut = rendus(e.libelleDefautPartage());
-    const Rendus& uce = rendus(e.libelleUCEPartage());
-    return {&defaut, &uce};
+    recent = {cle, r};
+    return *r;
 }
 
 const std::string& EcrivainEvenements::libelleRendu(const Evenement::TextePartage& code,

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 class JddObj;
+class LibellesPartages;
 class SortieFlux;
 
 // A CSV cell as RFC 4180 says: a text holding a comma, a quote or a line break is quoted, its
@@ -57,21 +58,12 @@ public:
         std::string texte;
         std::string json;
     };
-    // The two labels of an event (its fault's and its unit's) as one writer rendered them.
-    struct LibellesEvenement {
-        const Rendus* defaut;
-        const Rendus* uce;
-    };
-    // Renders the labels of e, as writing it would. They stay where they are, unchanged, as
-    // long as this writer: writers of other threads may read them (see lire) while this one
-    // renders the labels of other events.
-    LibellesEvenement rendre(const Evenement& e);
-    // The labels of e, the event this writer writes next, rendered by another writer: this one
-    // reads them instead of rendering them.
-    void lire(const Evenement& e, const LibellesEvenement& libelles) {
-        m_donnes = {e.libelleDefautPartage().get(), libelles.defaut, e.libelleUCEPartage().get(),
-                    libelles.uce};
-    }
+    // The label code rendered, as writing it does.
+    static Rendus rendre(const Evenement::TextePartage& code);
+    // From now on, the labels are asked first of partages, which the writers of other threads
+    // may share, and rendered by this writer only when partages has none to give (null: the
+    // writer's own only). partages outlives the writing.
+    void partager(LibellesPartages* partages) { m_partages = partages; }
 
 private:
     // At most what any form of the event takes, its labels rendered.
@@ -82,14 +74,7 @@ private:
     const Rendus& rendus(const Evenement::TextePartage& code);
 
     std::unordered_map<const std::string*, Rendus> m_rendus;
-    // The labels given by lire, by the address of their text.
-    struct Donnes {
-        const std::string* defaut = nullptr;
-        const Rendus* rendusDefaut = nullptr;
-        const std::string* uce = nullptr;
-        const Rendus* rendusUce = nullptr;
-    };
-    Donnes m_donnes;
+    LibellesPartages* m_partages = nullptr;
     // The labels asked lately, by the address of their text, in front of the table.
     struct Recent {
         const std::string* code;
