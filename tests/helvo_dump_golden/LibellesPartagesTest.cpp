@@ -2,6 +2,7 @@
 // the first thread that asks for it; beyond half the table, the writers render the rest.
 #include <export/EcrivainEvenements.h>
 #include <export/LibellesPartages.h>
+#include <export/SortieFlux.h>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,34 @@ TEST(LibellesPartages, AuDelaDeLaMoitieDeSaPlaceIlLaisseLesLibellesAuxEcrivains)
     for (std::size_t i = 0; i < moitie; ++i)
         EXPECT_EQ(partages.trouver(l[i]), rendus[i]) << i;
     EXPECT_EQ(partages.trouver(l[moitie]), nullptr);
+}
+
+// A writer that shares a table gives the bytes of one that renders every label itself, for the
+// labels the table holds and for those beyond its room.
+TEST(LibellesPartages, UnEcrivainQuiPartageEcritLesMemesOctets) {
+    const auto l = libelles(100);
+    std::vector<Evenement> evenements(2 * l.size());
+    for (std::size_t i = 0; i < evenements.size(); ++i) {
+        evenements[i].numLID(static_cast<int>(i % l.size()));
+        evenements[i].libelleDefautPartage(l[i % l.size()]);
+        evenements[i].libelleUCEPartage(l[(i + 7) % l.size()]);
+    }
+    auto ecrire = [&](LibellesPartages* partages) {
+        EcrivainEvenements ecrivain;
+        ecrivain.partager(partages);
+        SortieFlux sortie(SortieFlux::EnMemoire{});
+        for (const Evenement& e : evenements) {
+            ecrivain.json(sortie, e);
+            ecrivain.csv(sortie, e);
+        }
+        return std::string(sortie.contenu());
+    };
+    LibellesPartages petite(1);
+    ASSERT_LT(petite.capacite() / 2, l.size());
+    const std::string seul = ecrire(nullptr);
+    EXPECT_EQ(ecrire(&petite), seul);
+    LibellesPartages grande(evenements.size());
+    EXPECT_EQ(ecrire(&grande), seul);
 }
 
 } // namespace
