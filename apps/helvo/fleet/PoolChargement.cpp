@@ -164,7 +164,7 @@ bool PoolChargement::demarrer(Travailleur& t, std::string& erreur) {
     t.pid = pid;
     // A new process starts with an empty repertoire. The copy of the one before stays, for the
     // results that refer to it and are not handed over yet.
-    m_repertoires.push_back(std::make_unique<RepertoireDefauts>());
+    m_repertoires.push_back(std::make_unique<RepertoireDefauts>(m_fiches));
     t.repertoire = m_repertoires.back().get();
     t.taches = taches[1];
     t.resultats = resultats[0];

@@ -41,6 +41,8 @@ private:
     unsigned m_nbTravailleurs;
     bool m_evenements;
     std::vector<Travailleur> m_travailleurs;
+    // The faults of the copies below, once each.
+    FichesPartagees m_fiches;
     // One for each worker process started, in the order they started.
     std::vector<std::unique_ptr<RepertoireDefauts>> m_repertoires;
 };

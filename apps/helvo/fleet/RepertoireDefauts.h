@@ -5,7 +5,42 @@
 #include <cstdint>
 #include <deque>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// The faults of every copy of a repertoire in the parent, each kept once: the workers meet the
+// same faults, and a copy per worker of every fault's texts cost the parent more than the first
+// results of all its workers took to arrive.
+class FichesPartagees {
+public:
+    // The fault of that identity and those labels, kept from now on; its address stays.
+    const FicheDefaut& garder(int numLID, int numAbsolu, std::string_view codeDefaut,
+                              std::string_view codeUCE, std::string_view libelleDefaut,
+                              std::string_view libelleUCE);
+
+private:
+    using Vue = std::tuple<int, int, std::string_view, std::string_view, std::string_view,
+                           std::string_view>;
+    static Vue vue(const FicheDefaut& f) {
+        return {f.numLID, f.numAbsolu, f.codeDefaut, f.codeUCE, f.libelleDefaut, f.libelleUCE};
+    }
+    struct Hachage {
+        using is_transparent = void;
+        std::size_t operator()(const Vue& v) const;
+        std::size_t operator()(const FicheDefaut& f) const { return (*this)(vue(f)); }
+    };
+    struct Egal {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return en(a) == en(b);
+        }
+        static Vue en(const Vue& v) { return v; }
+        static Vue en(const FicheDefaut& f) { return vue(f); }
+    };
+    std::unordered_set<FicheDefaut, Hachage, Egal> m_fiches;
+};
 
 // The faults one worker process has met, numbered in the order it met them, each with its
 // identity and labels. The worker sends a fault's identity and labels once, with the first log
@@ -14,15 +49,28 @@
 // for the life of the repertoire.
 class RepertoireDefauts {
 public:
-    std::size_t taille() const { return m_fiches.size(); }
-    const FicheDefaut& fiche(std::uint32_t numero) const { return m_fiches[numero]; }
+    // A worker's own repertoire, which it searches by identity.
+    RepertoireDefauts() = default;
+    // The parent's copy of a worker's repertoire, read by number only: its faults are kept in
+    // fiches, once for all the copies.
+    explicit RepertoireDefauts(FichesPartagees& fiches) : m_partagees(&fiches) {}
 
-    // The number of the fault of that identity, or -1 when it was never met.
+    std::size_t taille() const { return m_parNumero.size(); }
+    const FicheDefaut& fiche(std::uint32_t numero) const { return *m_parNumero[numero]; }
+
+    // The number of the fault of that identity, or -1 when it was never met (a worker's own
+    // repertoire; a copy gives -1).
     std::int64_t chercher(const VueCleDefaut& cle) const;
-    // Adds a fault never met (its identity is taken from the fiche) and returns its number.
+    // Adds a fault never met and returns its number.
     std::uint32_t ajouter(FicheDefaut fiche);
+    std::uint32_t ajouter(int numLID, int numAbsolu, std::string_view codeDefaut,
+                          std::string_view codeUCE, std::string_view libelleDefaut,
+                          std::string_view libelleUCE);
 
 private:
+    FichesPartagees* m_partagees = nullptr;
+    std::vector<const FicheDefaut*> m_parNumero;
+    // A worker's own: its faults and their numbers by identity.
     std::deque<FicheDefaut> m_fiches;
     std::unordered_map<CleDefaut, std::uint32_t, HachageCleDefaut, std::equal_to<>> m_numeros;
 };

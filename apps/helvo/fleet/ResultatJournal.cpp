@@ -34,16 +34,18 @@ public:
         m_reste.remove_prefix(sizeof v);
         return v;
     }
-    std::string texte() {
+    // A text of the bytes, valid as long as they are.
+    std::string_view vue() {
         const std::uint32_t n = nombre();
         if (!m_ok || m_reste.size() < n) {
             m_ok = false;
             return {};
         }
-        std::string t(m_reste.substr(0, n));
+        const std::string_view t = m_reste.substr(0, n);
         m_reste.remove_prefix(n);
         return t;
     }
+    std::string texte() { return std::string(vue()); }
 
 private:
     std::string_view m_reste;
@@ -105,15 +107,14 @@ bool ResultatJournal::lire(std::string_view octets, ResultatJournal& r,
     if (!l.ok() || r.debutNouveaux != repertoire.taille() || nbNouveaux > octets.size() / 24)
         return false;
     for (std::uint32_t i = 0; i < nbNouveaux && l.ok(); ++i) {
-        FicheDefaut f;
-        f.numLID = static_cast<int>(l.nombre());
-        f.numAbsolu = static_cast<int>(l.nombre());
-        f.codeDefaut = l.texte();
-        f.codeUCE = l.texte();
-        f.libelleDefaut = l.texte();
-        f.libelleUCE = l.texte();
+        const auto numLID = static_cast<int>(l.nombre());
+        const auto numAbsolu = static_cast<int>(l.nombre());
+        const std::string_view codeDefaut = l.vue();
+        const std::string_view codeUCE = l.vue();
+        const std::string_view libelleDefaut = l.vue();
+        const std::string_view libelleUCE = l.vue();
         if (l.ok())
-            repertoire.ajouter(std::move(f));
+            repertoire.ajouter(numLID, numAbsolu, codeDefaut, codeUCE, libelleDefaut, libelleUCE);
     }
     r.finNouveaux = static_cast<std::uint32_t>(repertoire.taille());
     r.repertoire = &repertoire;
