@@ -10,9 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
-// The faults of every copy of a repertoire in the parent, each kept once: the workers meet the
-// same faults, and a copy per worker of every fault's texts cost the parent more than the first
-// results of all its workers took to arrive.
+// The faults of the parent's copies of the workers' repertoires, each kept once: the workers
+// meet the same faults, and copying every fault's texts for each worker kept the parent busy
+// with the workers' first results longer than the workers took to load their next logs.
 class FichesPartagees {
 public:
     // The fault of that identity and those labels, kept from now on; its address stays.
