@@ -142,7 +142,7 @@ int executerFlotte(const OptionsCommunes& options, const OptionsFlotte& o) {
             if (!resultat.charge)
                 std::cerr << "helvo: " << journaux[index] << ": " << resultat.erreur << "\n";
             if (evenements)
-                evenements->ajouter(resultat.evenements);
+                evenements->ecrireDirect(resultat.evenements);
             bilan.ajouter(journaux[index], resultat);
         },
         erreur);
