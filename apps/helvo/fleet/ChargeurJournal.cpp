@@ -7,6 +7,7 @@
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -51,32 +52,36 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
     std::unordered_map<VueCleDefaut, std::size_t, HachageCleDefaut> positions;
     // Per fault: whether its first appearance was met already.
     std::vector<bool> apparu;
+    ++m_journal;
+    // A new row for the fault numbered numero, at the end.
+    auto ajouterLigne = [&](std::uint32_t numero) {
+        ResultatJournal::Defaut d;
+        d.numero = numero;
+        r.defauts.push_back(d);
+        apparu.push_back(false);
+        return r.defauts.size() - 1;
+    };
     for (const Evenement* e : liste) {
-        const VueCleDefaut cle{e->numLID(), e->numAbsolu(), e->vueCodeDefaut(), e->vueCodeUCE()};
-        auto [place, nouveau] = positions.try_emplace(cle, r.defauts.size());
-        if (nouveau) {
-            ResultatJournal::Defaut d;
-            const std::int64_t numero = m_repertoire.chercher(cle);
-            if (numero >= 0) {
-                d.numero = static_cast<std::uint32_t>(numero);
-            } else {
-                FicheDefaut f;
-                f.numLID = e->numLID();
-                f.numAbsolu = e->numAbsolu();
-                f.codeDefaut = e->vueCodeDefaut();
-                f.codeUCE = e->vueCodeUCE();
-                f.libelleDefaut = ecrivain.libelleRendu(e->libelleDefautPartage(), false);
-                f.libelleUCE = ecrivain.libelleRendu(e->libelleUCEPartage(), false);
-                d.numero = m_repertoire.ajouter(std::move(f));
+        std::size_t place;
+        if (ParCle* c = r.fullCAN ? nullptr : parCle(*e, ecrivain)) {
+            if (c->journal != m_journal) {
+                c->journal = m_journal;
+                c->place = static_cast<std::uint32_t>(ajouterLigne(c->numero));
             }
-            r.defauts.push_back(d);
-            apparu.push_back(false);
+            place = c->place;
+        } else {
+            const VueCleDefaut cle{e->numLID(), e->numAbsolu(), e->vueCodeDefaut(),
+                                   e->vueCodeUCE()};
+            auto [trouvee, nouveau] = positions.try_emplace(cle, r.defauts.size());
+            if (nouveau)
+                ajouterLigne(numero(*e, ecrivain));
+            place = trouvee->second;
         }
-        ResultatJournal::Defaut& d = r.defauts[place->second];
+        ResultatJournal::Defaut& d = r.defauts[place];
         ++d.nbEvenements;
         d.actif = e->apparition() != nullptr && e->disparition() == nullptr;
-        if (e->apparition() && !apparu[place->second]) {
-            apparu[place->second] = true;
+        if (e->apparition() && !apparu[place]) {
+            apparu[place] = true;
             if (e->apparition()->km() != kKmNonCapte)
                 d.kmPremiereApparition = static_cast<std::uint32_t>(e->apparition()->km());
         }
@@ -86,4 +91,43 @@ ResultatJournal ChargeurJournal::charger(const std::string& chemin) {
     }
     r.finNouveaux = static_cast<std::uint32_t>(m_repertoire.taille());
     return r;
+}
+
+std::uint32_t ChargeurJournal::numero(const Evenement& e, EcrivainEvenements& ecrivain) {
+    const VueCleDefaut cle{e.numLID(), e.numAbsolu(), e.vueCodeDefaut(), e.vueCodeUCE()};
+    if (const std::int64_t n = m_repertoire.chercher(cle); n >= 0)
+        return static_cast<std::uint32_t>(n);
+    FicheDefaut f;
+    f.numLID = e.numLID();
+    f.numAbsolu = e.numAbsolu();
+    f.codeDefaut = e.vueCodeDefaut();
+    f.codeUCE = e.vueCodeUCE();
+    f.libelleDefaut = ecrivain.libelleRendu(e.libelleDefautPartage(), false);
+    f.libelleUCE = ecrivain.libelleRendu(e.libelleUCEPartage(), false);
+    return m_repertoire.ajouter(std::move(f));
+}
+
+ChargeurJournal::ParCle* ChargeurJournal::parCle(const Evenement& e, EcrivainEvenements& ecrivain) {
+    const int lid = e.numLID();
+    const int absolu = e.numAbsolu();
+    const std::string& codeDefaut = e.vueCodeDefaut();
+    const std::string& codeUCE = e.vueCodeUCE();
+    if (lid < 0 || lid > 0xFF || absolu < 0 || absolu > 0xFF ||
+        codeDefaut.size() > ParCle::kCodeDefaut || codeUCE.size() > ParCle::kCodeUCE)
+        return nullptr;
+    if (m_parCle.empty())
+        m_parCle.resize(std::size_t{1} << 16);
+    ParCle& c = m_parCle[static_cast<std::size_t>(lid << 8 | absolu)];
+    if (!c.connue) {
+        c.numero = numero(e, ecrivain);
+        c.longueurDefaut = static_cast<std::uint8_t>(codeDefaut.size());
+        c.longueurUCE = static_cast<std::uint8_t>(codeUCE.size());
+        std::memcpy(c.codeDefaut, codeDefaut.data(), codeDefaut.size());
+        std::memcpy(c.codeUCE, codeUCE.data(), codeUCE.size());
+        c.connue = true;
+        return &c;
+    }
+    const bool memes = codeDefaut == std::string_view(c.codeDefaut, c.longueurDefaut) &&
+                       codeUCE == std::string_view(c.codeUCE, c.longueurUCE);
+    return memes ? &c : nullptr;
 }
