@@ -111,8 +111,7 @@ PoolChargement::PoolChargement(unsigned nbTravailleurs, bool evenements)
     : m_nbTravailleurs(std::max(1u, nbTravailleurs)), m_evenements(evenements) {}
 
 PoolChargement::~PoolChargement() {
-    for (Travailleur& t : m_travailleurs)
-        arreter(t);
+    arreter();
 }
 
 bool PoolChargement::demarrer(Travailleur& t, std::string& erreur) {
@@ -171,19 +170,24 @@ bool PoolChargement::demarrer(Travailleur& t, std::string& erreur) {
     return true;
 }
 
-// Closes its pipes (a worker stops at the end of its stream) and waits for it.
-void PoolChargement::arreter(Travailleur& t) {
-    if (t.taches >= 0)
-        ::close(t.taches);
-    if (t.resultats >= 0)
-        ::close(t.resultats);
-    t.taches = t.resultats = -1;
-    if (t.pid > 0) {
-        int statut = 0;
-        while (::waitpid(t.pid, &statut, 0) < 0 && errno == EINTR) {
-        }
+// Closes the pipes of every worker (a worker stops at the end of its stream), then waits for
+// them: they end together, each giving its memory back, rather than one after the other.
+void PoolChargement::arreter() {
+    for (Travailleur& t : m_travailleurs) {
+        if (t.taches >= 0)
+            ::close(t.taches);
+        if (t.resultats >= 0)
+            ::close(t.resultats);
+        t.taches = t.resultats = -1;
     }
-    t.pid = -1;
+    for (Travailleur& t : m_travailleurs) {
+        if (t.pid > 0) {
+            int statut = 0;
+            while (::waitpid(t.pid, &statut, 0) < 0 && errno == EINTR) {
+            }
+        }
+        t.pid = -1;
+    }
 }
 
 bool PoolChargement::executer(const std::vector<std::string>& journaux, const Traitement& traiter,
@@ -308,8 +312,7 @@ bool PoolChargement::executer(const std::vector<std::string>& journaux, const Tr
         }
     }
 
-    for (Travailleur& t : m_travailleurs)
-        arreter(t);
+    arreter();
     m_travailleurs.clear();
     m_repertoires.clear();
     ::sigaction(SIGPIPE, &avant, nullptr);

@@ -36,7 +36,7 @@ private:
     struct Travailleur;
 
     bool demarrer(Travailleur& t, std::string& erreur);
-    void arreter(Travailleur& t);
+    void arreter();
 
     unsigned m_nbTravailleurs;
     bool m_evenements;
