@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,23 @@ TEST(EcritureParallele, LesElementsSortentDansLOrdreQuelsQueSoientLesFils) {
             << c.n << " items, " << c.parTranche << " a slice, " << c.fils << " threads";
         EXPECT_LT(filMax.load(), std::max(1u, c.fils));
     }
+}
+
+// A system that starts no thread (here: each asks for a stack larger than the address space):
+// the caller writes every item itself, the bytes the same, rather than the process ending.
+TEST(EcritureParallele, SansAucunFilLAppelantEcritTout) {
+    pthread_attr_t avant, immense;
+    ASSERT_EQ(pthread_getattr_default_np(&avant), 0);
+    ASSERT_EQ(pthread_attr_init(&immense), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&immense, std::size_t{1} << 47), 0);
+    ASSERT_EQ(pthread_setattr_default_np(&immense), 0);
+    std::atomic<unsigned> filMax{0};
+    const std::string sansFil = ecrit(5000, 256, 8, &filMax);
+    pthread_setattr_default_np(&avant);
+    pthread_attr_destroy(&immense);
+    pthread_attr_destroy(&avant);
+    EXPECT_EQ(sansFil, ecrit(5000, 5001, 1));
+    EXPECT_EQ(filMax.load(), 0u);
 }
 
 TEST(EcritureParallele, UnEchecDUneTrancheEstRelanceApresLArretDesFils) {

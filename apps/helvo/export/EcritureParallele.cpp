@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -192,8 +193,17 @@ void EcritureParallele::ecrire(SortieFlux& sortie, std::size_t nbElements, std::
     };
 
     std::vector<std::thread> fils;
-    for (unsigned i = 0; i < nbFils; ++i)
-        fils.emplace_back(travailler, i);
+    fils.reserve(nbFils);
+    try {
+        for (unsigned i = 0; i < nbFils; ++i)
+            fils.emplace_back(travailler, i);
+    } catch (const std::system_error&) {
+        // The system has no more threads to give: those started take every slice between them.
+    }
+    if (fils.empty()) {
+        ecrireTranche(sortie, 0, nbElements, 0);
+        return;
+    }
     sortir();
     for (std::thread& f : fils)
         f.join();

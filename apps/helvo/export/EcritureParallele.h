@@ -9,9 +9,9 @@ class SortieFlux;
 // slices of consecutive items; each thread writes whole slices into a buffer of its own, and the
 // slices go to the output in their order as they are done. At most two slices a thread wait at
 // once, so the memory depends on the threads and the size of a slice, not on the number of
-// items; the buffers are kept for the next writing. With one thread, or with one slice, the
-// items are written by the caller's thread straight into the output. The bytes are the same
-// either way, provided a slice's bytes depend only on its items.
+// items; the buffers are kept for the next writing. With one thread, or with one slice, or when
+// the system starts none, the items are written by the caller's thread straight into the
+// output. The bytes are the same either way, provided a slice's bytes depend only on its items.
 class EcritureParallele {
 public:
     // Writes the items [debut, fin) into tampon, through what belongs to thread fil alone
