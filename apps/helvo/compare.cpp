@@ -10,12 +10,15 @@
 #include <term/Utf8.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <export/SortieFlux.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -85,7 +88,8 @@ Json enTeteEnJson(const LectureJdd& lecture) {
             {"nbEvenements", j.listeEvenement().size()}};
 }
 
-void imprimerJson(const ComparaisonJdd& c, const LectureJdd& p, const LectureJdd& a, bool fullCAN) {
+void imprimerJson(std::ostream& out, const ComparaisonJdd& c, const LectureJdd& p,
+                  const LectureJdd& a, bool fullCAN) {
     Json lignes = Json::array();
     for (const ComparaisonJdd::Ligne& l : c.lignes())
         lignes.push_back(ligneEnJson(l, fullCAN));
@@ -96,12 +100,12 @@ void imprimerJson(const ComparaisonJdd& c, const LectureJdd& p, const LectureJdd
                    {"courant", enTeteEnJson(a)},
                    {"compteurRecule", c.compteurRecule()},
                    {"lignes", std::move(lignes)}};
-    std::cout << sortie.dump(2) << "\n";
+    out << sortie.dump(2) << "\n";
 }
 
 // The CSV columns: the keys of a row's JSON, each read spread into "precedent.nbEvenements", ...,
 // the events since the previous read as their number.
-void imprimerCsv(const ComparaisonJdd& c, bool fullCAN) {
+void imprimerCsv(std::ostream& out, const ComparaisonJdd& c, bool fullCAN) {
     std::vector<std::string> colonnes;
     const Json modeleLecture = lectureEnJson({});
     for (const char* cle : {"classe", "classeTexte", "code", "numLID", "numAbsolu", "codeDefaut",
@@ -115,7 +119,7 @@ void imprimerCsv(const ComparaisonJdd& c, bool fullCAN) {
     std::string ligne;
     for (const std::string& col : colonnes)
         ligne += (ligne.empty() ? "" : ",") + celluleCsv(col);
-    std::cout << ligne << "\n";
+    out << ligne << "\n";
     for (const ComparaisonJdd::Ligne& l : c.lignes()) {
         const Json j = ligneEnJson(l, fullCAN);
         ligne.clear();
@@ -133,7 +137,7 @@ void imprimerCsv(const ComparaisonJdd& c, bool fullCAN) {
                 ligne += ',';
             ligne += celluleCsv(texte);
         }
-        std::cout << ligne << "\n";
+        out << ligne << "\n";
     }
 }
 
@@ -142,19 +146,18 @@ std::string texteKm(const std::optional<unsigned long>& valeur) {
     return valeur && *valeur != 0xFFFFFFFFUL ? std::to_string(*valeur) : std::string("-");
 }
 
-void imprimerTable(const ComparaisonJdd& c, const LectureJdd& p, const LectureJdd& a,
-                   bool fullCAN) {
-    std::cout << phraseAvec(phrases::LECTURE_PRECEDENTE,
-                            {p.chemin(), std::to_string(c.kmPrecedent())})
-              << "\n"
-              << phraseAvec(phrases::LECTURE_COURANTE, {a.chemin(), std::to_string(c.kmCourant())})
-              << "\n";
+void imprimerTable(std::ostream& out, const ComparaisonJdd& c, const LectureJdd& p,
+                   const LectureJdd& a, bool fullCAN) {
+    out << phraseAvec(phrases::LECTURE_PRECEDENTE, {p.chemin(), std::to_string(c.kmPrecedent())})
+        << "\n"
+        << phraseAvec(phrases::LECTURE_COURANTE, {a.chemin(), std::to_string(c.kmCourant())})
+        << "\n";
     if (c.compteurRecule())
-        std::cout << phraseAvec(phrases::RECUL_KM,
-                                {std::to_string(c.kmCourant()), std::to_string(c.kmPrecedent())})
-                  << "\n";
+        out << phraseAvec(phrases::RECUL_KM,
+                          {std::to_string(c.kmCourant()), std::to_string(c.kmPrecedent())})
+            << "\n";
     if (c.lignes().empty()) {
-        std::cout << textePhrase(phrases::AUCUN_DEFAUT_COMPARE) << "\n";
+        out << textePhrase(phrases::AUCUN_DEFAUT_COMPARE) << "\n";
         return;
     }
     struct Colonne {
@@ -200,7 +203,7 @@ void imprimerTable(const ComparaisonJdd& c, const LectureJdd& p, const LectureJd
             texte += utf8::ajuster(valeurs[i], largeurs[i], colonnes[i].alignement);
         }
         texte.erase(texte.find_last_not_of(' ') + 1);
-        std::cout << texte << "\n";
+        out << texte << "\n";
     };
     std::vector<std::string> entetes;
     for (const Colonne& col : colonnes)
@@ -243,18 +246,25 @@ int executerCompare(const OptionsCommunes& options, const std::string& precedent
 
     const ComparaisonJdd comparaison(lecturePrecedente.journal(), lectureCourante.journal(),
                                      fullCAN);
+    // The text is made whole, then written: a write that fails is told with its reason.
+    std::ostringstream texte;
     switch (sortie) {
     case Sortie::JSON:
-        imprimerJson(comparaison, lecturePrecedente, lectureCourante, fullCAN);
+        imprimerJson(texte, comparaison, lecturePrecedente, lectureCourante, fullCAN);
         break;
     case Sortie::CSV:
-        imprimerCsv(comparaison, fullCAN);
+        imprimerCsv(texte, comparaison, fullCAN);
         break;
     case Sortie::TABLE:
-        imprimerTable(comparaison, lecturePrecedente, lectureCourante, fullCAN);
+        imprimerTable(texte, comparaison, lecturePrecedente, lectureCourante, fullCAN);
         break;
     }
-    std::cout.flush();
+    SortieFlux sortieStandard;
+    sortieStandard.ecrireDirect(texte.view());
+    if (!sortieStandard.vider()) {
+        std::cerr << "helvo: cannot write the output: " << sortieStandard.erreur() << "\n";
+        return 1;
+    }
     return kSortieNormale;
 }
 

@@ -8,6 +8,8 @@
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
 
+#include <export/SortieFlux.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -118,10 +120,11 @@ int executerRapport(const OptionsCommunes& options, const OptionsRapport& rappor
     const std::string page = RapportHtml::ecrire(jdd, entete);
 
     if (rapport.sortie.empty()) {
-        std::cout.write(page.data(), static_cast<std::streamsize>(page.size()));
-        std::cout.flush();
-        if (!std::cout) {
-            std::cerr << "helvo: report: cannot write to standard output\n";
+        SortieFlux sortie;
+        sortie.ecrireDirect(page);
+        if (!sortie.vider()) {
+            std::cerr << "helvo: report: cannot write to standard output: " << sortie.erreur()
+                      << "\n";
             return kSortieEcriture;
         }
         return kSortieNormale;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,8 +67,8 @@ public:
         return fichiers;
     }
 
-    Issue lancer(Lancement l) {
-        return lancerHelvo(travail(), m_dossier / "sorties", std::move(l));
+    Issue lancer(Lancement l, std::optional<std::filesystem::path> sortieVers = {}) {
+        return lancerHelvo(travail(), m_dossier / "sorties", std::move(l), std::move(sortieVers));
     }
 
     std::filesystem::path m_dossier;

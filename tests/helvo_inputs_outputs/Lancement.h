@@ -6,6 +6,7 @@
 #include "LancerHelvo.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,11 +19,14 @@ struct Lancement {
 
 using Issue = ResultatProgramme;
 
+// sortieVers: standard output opened on this file (a device such as /dev/full) instead of being
+// gathered.
 inline Issue lancerHelvo(const std::filesystem::path& dossier, const std::filesystem::path& sorties,
-                         Lancement l) {
+                         Lancement l, std::optional<std::filesystem::path> sortieVers = {}) {
     return lancerProgramme(
         HELVO_BIN, dossier, std::move(l.args), sorties,
         OptionsLancement{{{"HELVO_DATA_DIR", HELVO_DATA_DIR}, {"HELVO_CONFIG", std::nullopt}},
                          std::move(l.fermes),
-                         l.limiteSecondes});
+                         l.limiteSecondes,
+                         std::move(sortieVers)});
 }

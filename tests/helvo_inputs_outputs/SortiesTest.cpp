@@ -1,5 +1,6 @@
 // An output that names an input (the same file by device and inode, links included) is refused
-// before anything is written: the input stays as it was and no file appears.
+// before anything is written: the input stays as it was and no file appears. An output that cannot
+// be written is told with its reason, and the command fails.
 #include "BancFichiers.h"
 
 #include <algorithm>
@@ -84,6 +85,37 @@ TEST_F(Sorties, UneSortieQuiEstUneEntreeEstUneErreurDInstallation) {
         EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
         EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
         EXPECT_EQ(instantane(), avant);
+    }
+}
+
+// Standard output on a full disk (/dev/full refuses every write): each command that prints tells
+// it in one line and fails, whatever the form it prints.
+TEST_F(Sorties, UneSortieStandardQuiNePeutEtreEcriteEstDite) {
+    const struct {
+        std::vector<std::string> args;
+        int code;
+    } cas[] = {
+        {{"dump"}, 1},
+        {{"dump", "--text"}, 1},
+        {{"dump", "--summary"}, 1},
+        {{"dump", "--csv"}, 1},
+        {{"dump", "--ndjson"}, 1},
+        {{"compare", "classique.bin", "classique.bin"}, 1},
+        {{"compare", "--json", "classique.bin", "classique.bin"}, 1},
+        {{"compare", "--csv", "classique.bin", "classique.bin"}, 1},
+        {{"fleet", "classique.bin"}, 1},
+        {{"fleet", "--json", "classique.bin"}, 1},
+        {{"fleet", "--csv", "classique.bin"}, 1},
+        {{"report"}, 5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin() + 1, {"--config", "helvo.ini"});
+        const Issue r = lancer({args, {}, 20}, "/dev/full");
+        EXPECT_EQ(r.code, c.code) << r.erreurs;
+        EXPECT_NE(r.erreurs.find("No space left on device"), std::string::npos) << r.erreurs;
+        EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
     }
 }
 

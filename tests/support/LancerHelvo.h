@@ -35,6 +35,8 @@ struct OptionsLancement {
     // Past it the run is killed and reads 128 + SIGKILL (a run that waits on a file fails its
     // test instead of hanging it); 0: no limit.
     int limiteSecondes = 0;
+    // Standard output opened on this file (a device such as /dev/full) instead of being gathered.
+    std::optional<std::filesystem::path> sortieVers;
 };
 
 // Runs the program in dossier with the arguments; standard output and error go to files of
@@ -49,7 +51,8 @@ inline ResultatProgramme lancerProgramme(const std::string& programme,
     if (pid == 0) {
         if (::chdir(dossier.c_str()) != 0)
             ::_exit(127);
-        int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::filesystem::path& versSortie = options.sortieVers ? *options.sortieVers : out;
+        int fo = ::open(versSortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(fo, 1);
         ::dup2(fe, 2);
@@ -97,5 +100,5 @@ inline ResultatProgramme lancerProgramme(const std::string& programme,
                                          const std::filesystem::path& sorties,
                                          const Environnement& environnement = {}) {
     return lancerProgramme(programme, dossier, std::move(args), sorties,
-                           OptionsLancement{environnement, {}, 0});
+                           OptionsLancement{environnement, {}, 0, {}});
 }
