@@ -1,44 +1,18 @@
 #include "Commandes.h"
 
 #include <logwriter/DescriptionJson.h>
+#include <utilkit/SortieNommee.h>
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
-
-// Writes to a temporary file beside the output and renames it, so that a build that stops
-// half-way never leaves a cut log that looks like a sample.
-bool ecrireFichier(const std::string& chemin, const std::vector<std::uint8_t>& octets,
-                   std::string& erreur) {
-    const std::string temporaire = chemin + ".tmp";
-    {
-        std::ofstream sortie(temporaire, std::ios::binary | std::ios::trunc);
-        if (!sortie) {
-            erreur = "cannot create " + temporaire;
-            return false;
-        }
-        sortie.write(reinterpret_cast<const char*>(octets.data()),
-                     static_cast<std::streamsize>(octets.size()));
-        sortie.close();
-        if (!sortie) {
-            erreur = "cannot write " + temporaire;
-            std::remove(temporaire.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-        erreur = "cannot rename " + temporaire + " to " + chemin;
-        std::remove(temporaire.c_str());
-        return false;
-    }
-    return true;
-}
 
 int executerMklog(const std::string& entree, const std::string& sortie) {
     std::ifstream fichier(entree, std::ios::binary);
@@ -55,9 +29,13 @@ int executerMklog(const std::string& entree, const std::string& sortie) {
         std::cerr << "helvo mklog: " << entree << ": " << e.what() << "\n";
         return 1;
     }
+    // Through a temporary file renamed when complete, so that a build that stops half-way never
+    // leaves a cut log that looks like a sample.
+    const std::vector<std::uint8_t> octets = ecrireJdd(description);
     std::string erreur;
-    if (!ecrireFichier(sortie, ecrireJdd(description), erreur)) {
-        std::cerr << "helvo mklog: " << erreur << "\n";
+    if (!SortieNommee::ecrireEntier(
+            sortie, {reinterpret_cast<const char*>(octets.data()), octets.size()}, erreur)) {
+        std::cerr << "helvo mklog: cannot write " << sortie << ": " << erreur << "\n";
         return 1;
     }
     return 0;

@@ -7,19 +7,14 @@
 #include <helvo/RapportHtml.h>
 #include <sqlkit/ConnexionSqlite.h>
 #include <utilkit/ReglagesHote.h>
+#include <utilkit/SortieNommee.h>
 
 #include <export/SortieFlux.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -38,39 +33,6 @@ std::string dateDuJour() {
     char texte[32];
     std::strftime(texte, sizeof texte, "%Y-%m-%d %H:%M", &local);
     return texte;
-}
-
-// Writes the page through a temporary file in the same folder, renamed when complete, so that a
-// failed write never leaves a cut page under the name asked for.
-bool ecrireFichier(const std::string& chemin, const std::string& page, std::string& erreur) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::is_directory(chemin, ec)) {
-        erreur = "is a directory";
-        return false;
-    }
-    const std::string temporaire = chemin + ".part-" + std::to_string(getpid());
-    {
-        std::ofstream sortie(temporaire, std::ios::binary | std::ios::trunc);
-        if (!sortie) {
-            erreur = std::strerror(errno);
-            return false;
-        }
-        sortie.write(page.data(), static_cast<std::streamsize>(page.size()));
-        sortie.close();
-        if (!sortie) {
-            erreur = "write error";
-            fs::remove(temporaire, ec);
-            return false;
-        }
-    }
-    fs::rename(temporaire, chemin, ec);
-    if (ec) {
-        erreur = ec.message();
-        fs::remove(temporaire, ec);
-        return false;
-    }
-    return true;
 }
 
 int executerRapport(const OptionsCommunes& options, const OptionsRapport& rapport) {
@@ -129,7 +91,7 @@ int executerRapport(const OptionsCommunes& options, const OptionsRapport& rappor
         }
         return kSortieNormale;
     }
-    if (!ecrireFichier(rapport.sortie, page, erreur)) {
+    if (!SortieNommee::ecrireEntier(rapport.sortie, page, erreur)) {
         std::cerr << "helvo: report file " << rapport.sortie << ": " << erreur << "\n";
         return kSortieEcriture;
     }

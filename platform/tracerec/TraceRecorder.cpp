@@ -5,6 +5,7 @@
 #include <phrasebook/PhraseBook.h>
 #include <term/Utf8.h>
 #include <tracerec/DossierTraces.h>
+#include <utilkit/SortieNommee.h>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -62,19 +64,27 @@ void TraceRecorder::ouvrir(const nlohmann::json& journal) {
     } else {
         m_fichier = m_fichierDemande;
     }
-    std::error_code ec;
-    const fs::path dossier = fs::path(m_fichier).parent_path();
-    if (!dossier.empty())
-        fs::create_directories(dossier, ec);
-    DossierTraces::retirerAbandonnes(dossier.string());
-    // The temporary file sits in the same folder so that the final rename cannot cross devices.
-    int fd = DossierTraces::creerTemporaire(m_fichier, m_temporaire);
+    m_dedans = m_base.empty() && SortieNommee::ecrireDedans(m_fichier);
+    int fd = -1;
+    if (m_dedans) {
+        fd = SortieNommee::ouvrirDedans(m_fichier);
+    } else {
+        std::error_code ec;
+        const fs::path dossier = fs::path(m_fichier).parent_path();
+        if (!dossier.empty())
+            fs::create_directories(dossier, ec);
+        DossierTraces::retirerAbandonnes(dossier.string());
+        // The temporary file sits in the same folder so that the final rename cannot cross
+        // devices.
+        fd = DossierTraces::creerTemporaire(m_fichier, m_temporaire);
+    }
     if (fd >= 0) {
         m_flux = ::fdopen(fd, "w");
         if (!m_flux) {
             const int e = errno;
             ::close(fd);
-            std::remove(m_temporaire.c_str());
+            if (!m_dedans)
+                std::remove(m_temporaire.c_str());
             errno = e;
         }
     }
@@ -189,11 +199,24 @@ void TraceRecorder::terminer() {
     vider();
     // The first failure names the cause.
     int erreur = m_erreurEcriture;
-    if (!erreur && (std::fflush(m_flux) != 0 || ::fsync(::fileno(m_flux)) != 0))
+    if (!erreur && std::fflush(m_flux) != 0)
+        erreur = errno;
+    // A device or a FIFO has nothing to sync (fsync fails there); a plain file behind a link is
+    // synced as a temporary file is.
+    struct stat etat {};
+    const bool synchroniser =
+        !m_dedans || (::fstat(::fileno(m_flux), &etat) == 0 && S_ISREG(etat.st_mode));
+    if (!erreur && synchroniser && ::fsync(::fileno(m_flux)) != 0)
         erreur = errno;
     if (std::fclose(m_flux) != 0 && !erreur)
         erreur = errno;
     m_flux = nullptr;
+    if (m_dedans) {
+        if (erreur)
+            echouer("cannot complete the trace " + m_fichier + ": " + std::strerror(erreur));
+        liberer();
+        return;
+    }
     if (!erreur) {
         // A time-stamped trace never replaces another one; a named one replaces what was there.
         if (!m_base.empty())
@@ -216,7 +239,8 @@ void TraceRecorder::abandonner() {
         return;
     std::fclose(m_flux);
     m_flux = nullptr;
-    std::remove(m_temporaire.c_str());
+    if (!m_dedans)
+        std::remove(m_temporaire.c_str());
     m_temporaire.clear();
     liberer();
 }

@@ -12,10 +12,11 @@
 
 // The diagnostic trace of a run: one JSON document written to a temporary file beside the final
 // one, and renamed when the log item that opened it is complete, so that a run that dies never
-// leaves a partial trace under the final name. Fault items are streamed out one by one. A trace
-// without a name given goes to the user's state folder under a time-stamped name that no other
-// run takes, and the folder keeps the newest of those only. A document that cannot be written
-// is a failure of the run (EchecsExecution).
+// leaves a partial trace under the final name. A name given that leads elsewhere (a symbolic
+// link, a device such as /dev/null, a FIFO) is written into instead (SortieNommee). Fault items are
+// streamed out one by one. A trace without a name given goes to the user's state folder under a
+// time-stamped name that no other run takes, and the folder keeps the newest of those only. A
+// document that cannot be written is a failure of the run (EchecsExecution).
 class TraceRecorder {
 public:
     static TraceRecorder& instance();
@@ -82,6 +83,8 @@ private:
     std::string m_base;
     std::size_t m_garder = kGardeesParDefaut;
     std::string m_temporaire;
+    // The document is written into the name given (no temporary file, no rename).
+    bool m_dedans = false;
     std::string m_erreur;
     std::FILE* m_flux = nullptr;
     unsigned long m_nbDefauts = 0;

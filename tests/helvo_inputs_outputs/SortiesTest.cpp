@@ -1,10 +1,16 @@
 // An output that names an input (the same file by device and inode, links included) is refused
 // before anything is written: the input stays as it was and no file appears. An output that cannot
-// be written is told with its reason, and the command fails.
+// be written is told with its reason, and the command fails. An output named by a link or a FIFO
+// is written into, never replaced by a plain file.
 #include "BancFichiers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -116,6 +122,66 @@ TEST_F(Sorties, UneSortieStandardQuiNePeutEtreEcriteEstDite) {
         EXPECT_EQ(r.code, c.code) << r.erreurs;
         EXPECT_NE(r.erreurs.find("No space left on device"), std::string::npos) << r.erreurs;
         EXPECT_EQ(std::count(r.erreurs.begin(), r.erreurs.end(), '\n'), 1) << r.erreurs;
+    }
+}
+
+// The trace, the report page and a log made by mklog, each written whole under the name given:
+// through a link the target gets the bytes and the link stays; into a FIFO its reader gets them and
+// the FIFO stays (a rename would have put a plain file in place of either, and as root in place
+// of /dev/null); a FIFO that nobody reads fails at once instead of waiting for a reader.
+TEST_F(Sorties, UneSortieNommeeQuiMeneAilleursEstEcriteDedans) {
+    const struct {
+        const char* nom;
+        std::vector<std::string> args; // the output's name is added at the end
+        int codeSansLecteur;
+    } ecrivains[] = {
+        {"trace", {"--config", "helvo.ini", "--keys", "F9", "--screens", "ecrans", "--trace"}, 4},
+        {"report", {"report", "--config", "helvo.ini", "-o"}, 5},
+        {"mklog", {"mklog", HELVO_SOURCE_DIR "/data/samples/classique.json"}, 1},
+    };
+    // The report gives the minute it was made.
+    const auto sansDate = [](const std::string& texte) {
+        return std::regex_replace(texte, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"), "DATE");
+    };
+    for (const auto& e : ecrivains) {
+        SCOPED_TRACE(e.nom);
+        SetUp();
+        const auto sortie = [&](const std::string& nom) {
+            std::vector<std::string> args = e.args;
+            args.push_back(nom);
+            return lancer({args, {}, 20});
+        };
+        ASSERT_EQ(sortie("attendu").code, 0);
+        const std::string attendu = sansDate(lireTout(travail() / "attendu"));
+        ASSERT_FALSE(attendu.empty());
+
+        fs::create_symlink("cible", travail() / "lien");
+        ecrire("cible", "avant");
+        Issue r = sortie("lien");
+        EXPECT_EQ(r.code, 0) << r.erreurs;
+        EXPECT_TRUE(fs::is_symlink(travail() / "lien"));
+        // Compared whole, not printed: the outputs run to tens of kilobytes.
+        EXPECT_TRUE(sansDate(lireTout(travail() / "cible")) == attendu);
+
+        fifo("tube");
+        r = sortie("tube");
+        EXPECT_EQ(r.code, e.codeSansLecteur) << r.erreurs;
+        EXPECT_NE(r.erreurs.find("No such device or address"), std::string::npos) << r.erreurs;
+        // Opened for reading without waiting for a writer; each output fits in the pipe's buffer
+        // (64 KiB), so it is read once the command has ended.
+        const int lecteur = ::open((travail() / "tube").c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(lecteur, 0);
+        r = sortie("tube");
+        EXPECT_EQ(r.code, 0) << r.erreurs;
+        std::string lu;
+        char bloc[4096];
+        for (ssize_t n; (n = ::read(lecteur, bloc, sizeof bloc)) > 0;)
+            lu.append(bloc, static_cast<std::size_t>(n));
+        ::close(lecteur);
+        EXPECT_TRUE(sansDate(lu) == attendu) << lu.size() << " bytes read";
+        struct stat s {};
+        ASSERT_EQ(::lstat((travail() / "tube").c_str(), &s), 0);
+        EXPECT_TRUE(S_ISFIFO(s.st_mode));
     }
 }
 
