@@ -125,6 +125,18 @@ TEST_F(Sorties, UneSortieStandardQuiNePeutEtreEcriteEstDite) {
     }
 }
 
+// A screen of a scripted run that cannot be written (here its name is taken by a folder; a full
+// disk fails every one) is told once the screens are closed, in one line, and the run fails.
+TEST_F(Sorties, UnEcranQuiNePeutEtreEcritEstDit) {
+    fs::create_directories(travail() / "ecrans" / "002.txt");
+    const Issue r = lancer(
+        {{"--config", "helvo.ini", "--keys", "Down,Down,F9", "--screens", "ecrans"}, {}, 20});
+    EXPECT_EQ(r.code, 4) << r.erreurs;
+    EXPECT_EQ(r.erreurs, "helvo: cannot write the screens in ecrans: Is a directory\n");
+    EXPECT_TRUE(fs::is_regular_file(travail() / "ecrans" / "001.txt"));
+    EXPECT_TRUE(fs::is_regular_file(travail() / "ecrans" / "003.txt"));
+}
+
 // The trace, the report page and a log made by mklog, each written whole under the name given:
 // through a link the target gets the bytes and the link stays; into a FIFO its reader gets them and
 // the FIFO stays (a rename would have put a plain file in place of either, and as root in place
