@@ -6,38 +6,12 @@
 #include <debugout/DebugStream.h>
 #include <debugout/EchecsExecution.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <utilkit/SortieNommee.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <string_view>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Writes one screen's text as the whole file chemin: 0, or the errno of the call that failed.
-int ecrireEcran(const std::string& chemin, std::string_view texte) {
-    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
-    int erreur = 0;
-    while (!texte.empty() && !erreur) {
-        const ssize_t n = ::write(fd, texte.data(), texte.size());
-        if (n > 0)
-            texte.remove_prefix(static_cast<std::size_t>(n));
-        else if (n == 0 || errno != EINTR)
-            erreur = n == 0 ? EIO : errno;
-    }
-    if (::close(fd) != 0 && !erreur)
-        erreur = errno;
-    return erreur;
-}
-
-} // namespace
 
 SessionTerminal& SessionTerminal::instance() {
     static SessionTerminal session;
@@ -152,12 +126,13 @@ void SessionTerminal::enregistrerAttente() {
     if (!m_dossierEcrans.empty()) {
         char nom[32];
         std::snprintf(nom, sizeof nom, "%03d.txt", m_numero);
-        if (const int erreur = ecrireEcran((fs::path(m_dossierEcrans) / nom).string(), texte)) {
+        if (std::string erreur; !SortieNommee::ecrireDirectement(
+                (fs::path(m_dossierEcrans) / nom).string(), texte, erreur)) {
             DebugStream::acqFlux() << "SessionTerminal : impossible d'écrire l'écran " << nom
                                    << " dans " << m_dossierEcrans << std::endl;
             // One line for the run however many screens fail (a full disk fails them all).
             EchecsExecution::instance().signaler("cannot write the screens in " + m_dossierEcrans +
-                                                 ": " + std::strerror(erreur));
+                                                 ": " + erreur);
         }
     }
     ++m_numero;

@@ -60,24 +60,28 @@ int SortieNommee::ouvrirDedans(const std::string& chemin) {
     return fd;
 }
 
+bool SortieNommee::ecrireDirectement(const std::string& chemin, std::string_view octets,
+                                     std::string& erreur) {
+    const int fd = ouvrirDedans(chemin);
+    bool ok = fd >= 0 && ecrireTout(fd, octets);
+    int e = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
+    if (!ok)
+        erreur = std::strerror(e);
+    return ok;
+}
+
 bool SortieNommee::ecrireEntier(const std::string& chemin, std::string_view octets,
                                 std::string& erreur) {
     if (estDossier(chemin)) {
         erreur = "is a directory";
         return false;
     }
-    if (ecrireDedans(chemin)) {
-        const int fd = ouvrirDedans(chemin);
-        bool ok = fd >= 0 && ecrireTout(fd, octets);
-        int e = errno;
-        if (fd >= 0 && ::close(fd) != 0 && ok) {
-            ok = false;
-            e = errno;
-        }
-        if (!ok)
-            erreur = std::strerror(e);
-        return ok;
-    }
+    if (ecrireDedans(chemin))
+        return ecrireDirectement(chemin, octets, erreur);
     // Beside the final name, so that the rename stays within one file system; never opened
     // through a link planted under its name.
     const std::string temporaire = chemin + ".part-" + std::to_string(::getpid());

@@ -22,6 +22,11 @@ public:
     // reader.
     static int ouvrirDedans(const std::string& chemin);
 
+    // Writes octets into chemin, opened as ouvrirDedans opens it, with no temporary file. False,
+    // with the system's reason of the call that failed.
+    static bool ecrireDirectement(const std::string& chemin, std::string_view octets,
+                                  std::string& erreur);
+
     // Writes octets as the whole output named chemin, into it or through a temporary file
     // renamed over it (see above). False, with the reason, when it could not: "is a directory",
     // or the system's reason of the call that failed.
